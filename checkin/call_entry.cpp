@@ -1,0 +1,103 @@
+#include "checkin/call_entry.h"
+
+#include "checkin/batch_completion.h"
+#include "console/colour_scheme.h"
+#include "console/console_state.h"
+#include "console/screen_helpers.h"
+#include "services/console_services.h"
+
+namespace {
+
+// The longest call that still leaves room for the cursor mark on the prompt's row.
+constexpr int kLongestCall = 43;
+
+bool IsCallCharacter(const std::string& key) {
+    if (key.size() != 1) return false;
+    char c = key[0];
+    return c == '/' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+int PromptRow() { return 10 + scratchRow; }
+
+std::string& Field() { return CheckInList[currentSlot].scratchCall; }
+
+// A call with a one-character suffix such as /M or /P goes to the front of the batch.
+void MoveSuffixCallToFront() {
+    std::string call = CheckInList[lastSlot].scratchCall;
+    if (call.size() < 2 || call[call.size() - 2] != '/') return;
+    for (int slot = lastSlot; slot > pendingStart; --slot)
+        CheckInList[slot].scratchCall = CheckInList[slot - 1].scratchCall;
+    CheckInList[pendingStart].scratchCall = call;
+}
+
+Entry AcceptCall() {
+    lastSlot = currentSlot;
+    ++currentSlot;
+    ++yourCount;
+    if (currentSlot - pendingStart > 9) {
+        scratchRow = 0;
+        return CompleteBatch();
+    }
+    Blanks(PromptRow(), 36, 15);
+    NewLine();
+    Locate(PromptRow(), 36);
+    SetColour(colours.highlight);
+    PrintText(CheckInList[lastSlot].scratchCall);
+    NewLine();
+    ++scratchRow;
+    MoveSuffixCallToFront();
+    return Entry::ResetCallField;
+}
+
+Entry EnterKey() {
+    NewLine();
+    if (Field().empty()) {
+        scratchRow = 0;
+        SetColour(colours.normal);
+        return CompleteBatch();
+    }
+    if (Field().size() == 1) {
+        WarningBeep();
+        Field().clear();
+        Blanks(PromptRow(), 36, 30);
+        NewLine();
+        Locate(PromptRow(), 36);
+        return Entry::ResetCallField;
+    }
+    return AcceptCall();
+}
+
+Entry BackspaceKey() {
+    Blanks(PromptRow(), 36, 15);
+    NewLine();
+    Field().pop_back();
+    Locate(PromptRow(), 36);
+    SetColour(colours.highlight);
+    PrintText(Field());
+    SetColour(colours.normal);
+    return Entry::ShowCallPrompt;
+}
+
+}  // namespace
+
+Entry EnterCallKey(const std::string& key) {
+    if (IsExtendedKey(key) || !(IsCallCharacter(key) || key == kBackspace || key == kEnter)) {
+        WarningBeep();
+        return Entry::ShowCallPrompt;
+    }
+    if (IsCallCharacter(key)) {
+        if (Len(Field()) >= kLongestCall) {
+            WarningBeep();
+            return Entry::ShowCallPrompt;
+        }
+        Field() += key;
+        SetColour(colours.highlight);
+        PrintText(key);
+        SetColour(colours.prompt);
+        return Entry::ShowCallPrompt;
+    }
+    bool noBatch = currentSlot == pendingStart || currentSlot == 1;
+    if (Field().empty() && noBatch) return Entry::ShowCallPrompt;
+    if (key == kBackspace) return Field().empty() ? Entry::ShowCallPrompt : BackspaceKey();
+    return EnterKey();
+}

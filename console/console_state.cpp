@@ -1,0 +1,32 @@
+#include "console/console_state.h"
+
+std::array<CheckIn, kLastSlot + 2> CheckInList;
+int currentSlot;
+int lastSlot;
+int pendingStart;
+int scratchRow;
+int yourCount;
+double previousCount;
+bool showFreeSpace;
+int alertRow;
+int logPage;
+int logLinesOnPage;
+
+void StartConsoleState() {
+    CheckInList.fill(CheckIn{});
+    currentSlot = 1;
+    lastSlot = 1;
+    pendingStart = 1;
+    scratchRow = 0;
+    yourCount = 0;
+    previousCount = 0;
+    showFreeSpace = false;
+    alertRow = 16;
+    logPage = 1;
+    logLinesOnPage = 0;
+}
+
+std::string BaseCall(const std::string& call) {
+    if (!call.empty() && call.back() == '+') return call.substr(0, call.size() - 1);
+    return call;
+}

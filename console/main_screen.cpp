@@ -1,0 +1,202 @@
+#include "console/main_screen.h"
+
+#include "checkin/call_entry.h"
+#include "console/colour_scheme.h"
+#include "console/console_state.h"
+#include "console/quit.h"
+#include "console/screen_helpers.h"
+#include "services/console_services.h"
+
+namespace {
+
+Entry ShowMainScreen() {
+    ClearScreen();
+    Tab(3);
+    SetColour(colours.highlight);
+    PrintText("MENU - (Alt Keys - ");
+    SetColour(colours.prompt);
+    PrintText("except [ENTER]");
+    SetColour(colours.highlight);
+    PrintText(")");
+    NewLine();
+
+    SetColour(colours.normal);
+    Tab(44);
+    PrintText("M = MEMORY");
+    Tab(63);
+    PrintText("P = NOTE PAD");
+    NewLine();
+
+    Locate(25, 2);
+    SetColour(colours.title);
+    PrintText("TALLYRIG");
+    Tab(71);
+    PrintText("Vers. 5.8");
+
+    if (showFreeSpace) {
+        showFreeSpace = false;
+        SetColour(colours.highlight);
+        Locate(25, 30);
+        PrintText("FREE SPACE = ");
+        PrintNumber(FreeStringSpace());
+        PrintText("bytes");
+    }
+
+    if (FreeStringSpace() < 1000) {
+        SetColour(colours.highlight + kBlink, colours.background);
+        Locate(24, 22);
+        PrintText("You are nearing the limit of free String Space");
+    }
+
+    Locate(3, 1);
+    SetColour(colours.prompt);
+    Tab(3);
+    PrintText("ENTER = END LIST");
+    SetColour(colours.normal);
+    Tab(22);
+    PrintText("F = FIND CITY");
+    Tab(44);
+    PrintText("E = EDIT ENTRY");
+    Tab(63);
+    PrintText("N = EDIT NET-LOG");
+    NewLine();
+
+    Tab(3);
+    PrintText("T = LIST TRAFFIC");
+    Tab(22);
+    PrintText("C = FIND CALL");
+    Tab(44);
+    PrintText("X = DELETE ENTRY");
+    Tab(63);
+    PrintText("V = VIEW NET-LOG");
+    NewLine();
+
+    Tab(3);
+    PrintText("L = LIST ENTRIES");
+    Tab(22);
+    PrintText("D = DROP (CALL/TFC)");
+    Tab(44);
+    PrintText("Q = QUIT");
+    Tab(63);
+    PrintText("S = SORT NET-LOG");
+    NewLine();
+
+    SetColour(colours.highlight);
+    PrintText("------");
+    Tab(75);
+    PrintText("------");
+    Locate(6, 8);
+    SetColour(colours.title);
+    PrintText("Use ");
+    SetColour(colours.highlight);
+    PrintText("F1");
+    SetColour(colours.title);
+    PrintText(" for NAMES in NET-LOG file or ");
+    SetColour(colours.highlight);
+    PrintText("F2");
+    SetColour(colours.title);
+    PrintText(" to enter the PREVIOUS COUNT");
+    NewLine();
+
+    SetColour(colours.prompt);
+    Locate(8, 10);
+    PrintText("THIS IS A SCRATCH PAD AREA FOR THE CALL CHECK-IN LIST.");
+    NewLine();
+    return Entry::ShowCounts;
+}
+
+Entry ShowCounts() {
+    SetColour(colours.title);
+    if (previousCount != 0) {
+        Locate(23, 4);
+        PrintText("PREVIOUS COUNT: ");
+        SetColour(colours.highlight);
+        PrintNumber(previousCount);
+        NewLine();
+    }
+    SetColour(colours.title);
+    Locate(23, 35);
+    PrintText("YOUR COUNT: ");
+    SetColour(colours.highlight);
+    PrintNumber(yourCount);
+    NewLine();
+    if (previousCount != 0) {
+        SetColour(colours.title);
+        Locate(23, 61);
+        PrintText("TOTAL COUNT: ");
+        SetColour(colours.highlight);
+        PrintNumber(previousCount + yourCount);
+        NewLine();
+    }
+    return Entry::ResetCallField;
+}
+
+Entry ResetCallField() {
+    CheckInList[currentSlot].scratchCall.clear();
+    return Entry::ShowCallPrompt;
+}
+
+Entry ShowMemory() {
+    showFreeSpace = true;
+    return Entry::ShowMainScreen;
+}
+
+using Command = Entry (*)();
+
+struct CommandKey {
+    int scanCode;
+    Command command;
+};
+
+const CommandKey kCommands[] = {
+    {17, QuitNow},     // Alt-W
+    {50, ShowMemory},  // Alt-M
+};
+
+Entry UnknownCommandKey() {
+    WarningBeep();
+    CheckInList[currentSlot].scratchCall.clear();
+    Blanks(10 + scratchRow, 36, 30);
+    Locate(10 + scratchRow, 36);
+    return Entry::WaitForKey;
+}
+
+Entry WaitForKey() {
+    std::string key;
+    while (key.empty()) key = ReadKey();
+    key = UpperCase(key);
+    bool fieldEmpty = CheckInList[currentSlot].scratchCall.empty();
+    if (fieldEmpty && IsExtendedKey(key)) {
+        for (const CommandKey& entry : kCommands)
+            if (entry.scanCode == ScanCode(key)) return entry.command();
+        return UnknownCommandKey();
+    }
+    if (fieldEmpty && key == "\x11") return QuitNow();  // Ctrl-Q
+    return EnterCallKey(key);
+}
+
+Entry ShowCallPrompt() {
+    SetColour(colours.prompt);
+    Locate(10 + scratchRow, 24);
+    PrintText("ENTER CALL? ");
+    SetColour(colours.highlight);
+    PrintText(CheckInList[currentSlot].scratchCall);
+    SetColour(colours.highlight + kBlink);
+    PrintText("_");
+    return Entry::WaitForKey;
+}
+
+}  // namespace
+
+void RunMainScreen() {
+    Entry entry = Entry::ShowMainScreen;
+    for (;;) {
+        switch (entry) {
+        case Entry::ShowMainScreen: entry = ShowMainScreen(); break;
+        case Entry::ShowCounts: entry = ShowCounts(); break;
+        case Entry::ResetCallField: entry = ResetCallField(); break;
+        case Entry::ShowCallPrompt: entry = ShowCallPrompt(); break;
+        case Entry::WaitForKey: entry = WaitForKey(); break;
+        }
+    }
+}

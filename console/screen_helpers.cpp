@@ -1,0 +1,28 @@
+#include "console/screen_helpers.h"
+
+#include "services/console_services.h"
+
+void WarningBeep() {
+    Sound(2000, 1);
+    Sound(1500, 1);
+}
+
+void ErrorBeep() {
+    Sound(2000, 1);
+    Sound(1000, 1);
+}
+
+void SingleBeep() { Sound(2000, 1); }
+
+void BlankRows(int first, int last) {
+    for (int row = first; row <= last; ++row) {
+        Locate(row, 1);
+        PrintText(Repeat(79, " "));
+        NewLine();
+    }
+}
+
+void Blanks(int row, int column, int n) {
+    Locate(row, column);
+    PrintText(Repeat(n, " "));
+}

@@ -1,0 +1,673 @@
+#include "services/console_services.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+Device* theDevice = nullptr;
+Clock* theClock = nullptr;
+PrinterPort* thePrinter = nullptr;
+
+ScreenBuffer screen;
+bool screenChanged = true;
+int foreground = 7;
+int background = 0;
+int scrolls = 0;  // lets a reply line find its echoed characters after the screen scrolled
+
+int errorMarker = 0;
+
+// ---- Screen ---------------------------------------------------------------------------------
+
+Cell& CellAt(int row, int column) { return screen.cells[row - 1][column - 1]; }
+
+void ScrollUp() {
+    for (int row = 1; row < kRows; ++row)
+        for (int column = 1; column <= kColumns; ++column)
+            CellAt(row, column) = CellAt(row + 1, column);
+    for (int column = 1; column <= kColumns; ++column)
+        CellAt(kRows, column) = Cell{' ', static_cast<unsigned char>(foreground),
+                                     static_cast<unsigned char>(background)};
+    ++scrolls;
+}
+
+void PutChar(unsigned char ch) {
+    CellAt(screen.cursorRow, screen.cursorColumn) =
+        Cell{ch, static_cast<unsigned char>(foreground), static_cast<unsigned char>(background)};
+    screenChanged = true;
+    if (++screen.cursorColumn > kColumns) NewLine();
+}
+
+void PresentIfChanged() {
+    if (!screenChanged) return;
+    theDevice->Present(screen);
+    screenChanged = false;
+}
+
+// ---- Files ----------------------------------------------------------------------------------
+
+enum class FileMode { none, reading, writing, appending };
+
+struct OpenFile {
+    FileMode mode = FileMode::none;
+    std::string name;
+    // Reading: the whole file, read at open; Ctrl-Z ends the data.
+    std::string data;
+    size_t position = 0;
+    size_t end = 0;
+    // Writing and appending.
+    int fd = -1;
+    std::string tempName;
+    std::string pending;
+    off_t oldLength = 0;
+    mode_t permissions = 0;
+};
+
+OpenFile file;
+
+int CodeForErrno(int errnum) {
+    switch (errnum) {
+    case ENOENT: return 53;  // file not found
+    case ENOSPC:
+    case EDQUOT: return 61;  // disk full
+    case EACCES:
+    case EPERM:
+    case EROFS: return 70;  // permission denied
+    case EMFILE:
+    case ENFILE: return 67;        // too many files
+    case ENAMETOOLONG: return 64;  // bad file name
+    case ENOTDIR: return 76;       // path not found
+    case EISDIR: return 75;        // path/file access error
+    case ENOMEM: return 7;         // out of memory
+    default: return 57;            // device input/output error
+    }
+}
+
+[[noreturn]] void RaiseErrno() { RaiseError(CodeForErrno(errno)); }
+
+void CloseDescriptor() {
+    if (file.fd >= 0) close(file.fd);
+    file.fd = -1;
+}
+
+// Writes the buffered bytes; on failure reports the errno, leaving recovery to the caller.
+bool WritePending() {
+    size_t done = 0;
+    while (done < file.pending.size()) {
+        ssize_t n = write(file.fd, file.pending.data() + done, file.pending.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    file.pending.clear();
+    return true;
+}
+
+// Undoes a write or append that cannot finish, keeping errno for the report.
+void UndoFile() {
+    int saved = errno;
+    if (file.mode == FileMode::writing) {
+        CloseDescriptor();
+        unlink(file.tempName.c_str());
+    } else if (file.mode == FileMode::appending) {
+        if (ftruncate(file.fd, file.oldLength) == 0) fsync(file.fd);
+        CloseDescriptor();
+    }
+    file = OpenFile{};
+    errno = saved;
+}
+
+[[noreturn]] void FailFile() {
+    UndoFile();
+    RaiseErrno();
+}
+
+void SyncDirectory() {
+    int dir = open(".", O_RDONLY | O_DIRECTORY);
+    if (dir < 0) return;
+    fsync(dir);
+    close(dir);
+}
+
+void FinishFile() {
+    if (!WritePending() || fsync(file.fd) != 0) FailFile();
+    if (file.mode == FileMode::writing) {
+        if (fchmod(file.fd, file.permissions) != 0) FailFile();
+        if (close(file.fd) != 0) {
+            file.fd = -1;
+            FailFile();
+        }
+        file.fd = -1;
+        if (rename(file.tempName.c_str(), file.name.c_str()) != 0) FailFile();
+        SyncDirectory();
+    } else {
+        CloseDescriptor();
+    }
+    file = OpenFile{};
+}
+
+void RequireMode(FileMode mode) {
+    if (file.mode == FileMode::none) RaiseError(52);  // bad file number
+    if (file.mode != mode && !(mode == FileMode::writing && file.mode == FileMode::appending))
+        RaiseError(54);  // bad file mode
+}
+
+void ConsumeDelimiter() {
+    if (file.position >= file.end) return;
+    char c = file.data[file.position];
+    if (c == ',' || c == '\n' || c == ' ') {
+        ++file.position;
+    } else if (c == '\r') {
+        ++file.position;
+        if (file.position < file.end && file.data[file.position] == '\n') ++file.position;
+    }
+}
+
+bool IsFieldEnd(char c) { return c == ',' || c == '\r' || c == '\n'; }
+
+// ---- Printer --------------------------------------------------------------------------------
+
+std::string printerLine;
+int printerColumn = 1;
+PrinterTroubleHandler printerTrouble = nullptr;
+
+void SendPrinterLine() {
+    try {
+        int code;
+        while ((code = thePrinter->Send(printerLine)) != 0) {
+            if (printerTrouble == nullptr) RaiseError(code);
+            printerTrouble(code);  // returns to try the line again
+        }
+    } catch (...) {
+        printerLine.clear();
+        printerColumn = 1;
+        throw;
+    }
+    printerLine.clear();
+    printerColumn = 1;
+}
+
+}  // namespace
+
+// ---- Errors and start -----------------------------------------------------------------------
+
+void SetErrorMarker(int marker) { errorMarker = marker; }
+
+void RaiseError(int code) { throw RunTimeError{code, errorMarker}; }
+
+void StartServices(Device& newDevice, Clock& newClock, PrinterPort& newPrinter) {
+    theDevice = &newDevice;
+    theClock = &newClock;
+    thePrinter = &newPrinter;
+    AbandonFile();
+    foreground = 7;
+    background = 0;
+    screen = ScreenBuffer{};
+    screenChanged = true;
+    printerLine.clear();
+    printerColumn = 1;
+    printerTrouble = nullptr;
+    errorMarker = 0;
+}
+
+const ScreenBuffer& Screen() { return screen; }
+
+// ---- Screen and keyboard --------------------------------------------------------------------
+
+void ClearScreen() {
+    for (auto& row : screen.cells)
+        for (auto& cell : row)
+            cell = Cell{' ', static_cast<unsigned char>(foreground),
+                        static_cast<unsigned char>(background)};
+    screen.cursorRow = 1;
+    screen.cursorColumn = 1;
+    screenChanged = true;
+}
+
+void Locate(int row, int column) {
+    screen.cursorRow = std::clamp(row, 1, kRows);
+    screen.cursorColumn = std::clamp(column, 1, kColumns);
+    screenChanged = true;
+}
+
+void SetColour(int newForeground) { foreground = newForeground & 31; }
+
+void SetColour(int newForeground, int newBackground) {
+    SetColour(newForeground);
+    background = newBackground & 7;
+}
+
+void SetColour(int newForeground, int newBackground, int border) {
+    SetColour(newForeground, newBackground);
+    theDevice->SetBorder(border & 15);
+}
+
+void PrintText(const std::string& s) {
+    for (unsigned char ch : s) PutChar(ch);
+}
+
+std::string NumberText(double x) {
+    double magnitude = std::fabs(x);
+    char digits[32];
+    if (magnitude == std::floor(magnitude) && magnitude < 1e15) {
+        std::snprintf(digits, sizeof digits, "%.0f", magnitude);
+    } else {
+        // Fractions and very large values: seven significant digits, as single precision has.
+        std::snprintf(digits, sizeof digits, "%.7G",
+                      static_cast<double>(static_cast<float>(magnitude)));
+    }
+    std::string text = digits;
+    if (text.compare(0, 2, "0.") == 0) text.erase(0, 1);
+    return (x < 0 ? "-" : " ") + text + " ";
+}
+
+void PrintNumber(double x) {
+    std::string text = NumberText(x);
+    if (screen.cursorColumn + Len(text) - 1 > kColumns) NewLine();
+    PrintText(text);
+}
+
+void Tab(int column) {
+    column = std::clamp(column, 1, kColumns);
+    if (screen.cursorColumn >= column) NewLine();
+    while (screen.cursorColumn < column) PutChar(' ');
+}
+
+void NewLine() {
+    screen.cursorColumn = 1;
+    if (++screen.cursorRow > kRows) {
+        ScrollUp();
+        screen.cursorRow = kRows;
+    }
+    screenChanged = true;
+}
+
+std::string ReadKey() {
+    PresentIfChanged();
+    return theDevice->PollKey(10);
+}
+
+std::string UpperCase(const std::string& s) {
+    std::string result = s;
+    for (char& c : result) {
+        unsigned char ch = static_cast<unsigned char>(c);
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<unsigned char>(ch - 'a' + 'A');
+        switch (ch) {
+        case 132: ch = 142; break;  // ä
+        case 148: ch = 153; break;  // ö
+        case 129: ch = 154; break;  // ü
+        case 130: ch = 144; break;  // é
+        case 164: ch = 165; break;  // ñ
+        case 134: ch = 143; break;  // å
+        case 135: ch = 128; break;  // ç
+        default: break;
+        }
+        c = static_cast<char>(ch);
+    }
+    return result;
+}
+
+std::string ReplyItem(const std::string& line) {
+    size_t start = line.find_first_not_of(" \t\n");
+    if (start == std::string::npos) return "";
+    if (line[start] == '"') {
+        size_t close = line.find('"', start + 1);
+        return line.substr(start + 1,
+                           close == std::string::npos ? std::string::npos : close - start - 1);
+    }
+    size_t comma = line.find(',', start);
+    return line.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+}
+
+std::string ReadLine(const std::string& prompt, bool showQuestionMark) {
+    constexpr size_t kMaxReply = 255;
+    PrintText(prompt);
+    if (showQuestionMark) PrintText("? ");
+
+    struct Echo {
+        int row, column, scrollsThen;
+    };
+    std::string reply;
+    std::vector<Echo> echoes;
+    auto eraseLast = [&] {
+        Echo echo = echoes.back();
+        echoes.pop_back();
+        reply.pop_back();
+        int row = echo.row - (scrolls - echo.scrollsThen);
+        if (row < 1) return;
+        CellAt(row, echo.column).ch = ' ';
+        Locate(row, echo.column);
+    };
+
+    screen.cursorVisible = true;
+    screenChanged = true;
+    for (;;) {
+        std::string key = ReadKey();
+        if (key.empty()) continue;
+        if (key == kEnter) break;
+        if (key == kBackspace || key == ExtendedKey(75)) {
+            if (!reply.empty()) eraseLast();
+        } else if (key == kEscape) {
+            while (!reply.empty()) eraseLast();
+        } else if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32 &&
+                   reply.size() < kMaxReply) {
+            echoes.push_back({screen.cursorRow, screen.cursorColumn, scrolls});
+            reply += key;
+            PutChar(static_cast<unsigned char>(key[0]));
+        }
+    }
+    screen.cursorVisible = false;
+    NewLine();
+    return ReplyItem(reply);
+}
+
+std::string ExtendedKey(int scanCode) { return std::string(1, '\0') + static_cast<char>(scanCode); }
+
+bool IsExtendedKey(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
+
+int ScanCode(const std::string& key) {
+    return IsExtendedKey(key) ? static_cast<unsigned char>(key[1]) : 0;
+}
+
+int AltScanCode(char c) {
+    // The letters in the order of the keyboard rows, each row starting at its scan code.
+    static const struct {
+        const char* keys;
+        int firstCode;
+    } rows[] = {{"QWERTYUIOP", 16}, {"ASDFGHJKL", 30}, {"ZXCVBNM", 44}, {"1234567890", 120}};
+    char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    for (const auto& row : rows)
+        if (const char* at = std::strchr(row.keys, upper); at != nullptr && upper != '\0')
+            return row.firstCode + static_cast<int>(at - row.keys);
+    return 0;
+}
+
+// ---- Strings and numbers --------------------------------------------------------------------
+
+long RoundHalfEven(double x) {
+    double whole = std::floor(x);
+    double fraction = x - whole;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0)) whole += 1;
+    return static_cast<long>(whole);
+}
+
+namespace {
+size_t Count(double n, size_t limit) {
+    long k = RoundHalfEven(n);
+    if (k < 0) return 0;
+    return std::min(static_cast<size_t>(k), limit);
+}
+}  // namespace
+
+std::string Left(const std::string& s, double n) { return s.substr(0, Count(n, s.size())); }
+
+std::string Right(const std::string& s, double n) {
+    size_t k = Count(n, s.size());
+    return s.substr(s.size() - k);
+}
+
+std::string Mid(const std::string& s, double start, double n) {
+    long first = RoundHalfEven(start);
+    if (first < 1 || static_cast<size_t>(first) > s.size()) return "";
+    return s.substr(static_cast<size_t>(first - 1), Count(n, s.size()));
+}
+
+int Len(const std::string& s) { return static_cast<int>(s.size()); }
+
+int Asc(const std::string& s) { return s.empty() ? 0 : static_cast<unsigned char>(s[0]); }
+
+std::string Chr(double code) {
+    return std::string(1, static_cast<char>(RoundHalfEven(code) & 255));
+}
+
+std::string Repeat(double n, const std::string& s) {
+    if (s.empty()) return "";
+    return std::string(Count(n, 65535), s[0]);
+}
+
+double Val(const std::string& s) {
+    size_t i = s.find_first_not_of(" \t\n");
+    if (i == std::string::npos) return 0;
+    std::string number;
+    auto digitsAt = [&](size_t at) {
+        size_t n = 0;
+        while (at + n < s.size() && std::isdigit(static_cast<unsigned char>(s[at + n]))) ++n;
+        return n;
+    };
+    if (s[i] == '+' || s[i] == '-') number += s[i++];
+    size_t whole = digitsAt(i);
+    number += s.substr(i, whole);
+    i += whole;
+    size_t fraction = 0;
+    if (i < s.size() && s[i] == '.') {
+        fraction = digitsAt(i + 1);
+        number += s.substr(i, fraction + 1);
+        i += fraction + 1;
+    }
+    if (whole + fraction == 0) return 0;
+    if (i < s.size() && std::strchr("EeDd", s[i]) != nullptr) {
+        size_t at = i + 1;
+        std::string sign;
+        if (at < s.size() && (s[at] == '+' || s[at] == '-')) sign = s[at++];
+        size_t exponent = digitsAt(at);
+        if (exponent > 0) number += "E" + sign + s.substr(at, exponent);
+    }
+    return std::strtod(number.c_str(), nullptr);
+}
+
+double Int(double x) { return std::floor(x); }
+
+// ---- Clock and sound ------------------------------------------------------------------------
+
+std::string Date() {
+    LocalTime now = theClock->Now();
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d", now.month, now.day, now.year);
+    return text;
+}
+
+std::string Time() {
+    LocalTime now = theClock->Now();
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", now.hour, now.minute, now.second);
+    return text;
+}
+
+double Timer() {
+    LocalTime now = theClock->Now();
+    return now.hour * 3600.0 + now.minute * 60.0 + now.second + now.millisecond / 1000.0;
+}
+
+void Delay(double seconds) {
+    PresentIfChanged();
+    theClock->Sleep(static_cast<double>(RoundHalfEven(seconds)));
+}
+
+void Sound(int frequency, double ticks) {
+    PresentIfChanged();
+    theDevice->Sound(frequency, ticks);
+    theClock->Sleep(ticks / 18.2);
+}
+
+double FreeStringSpace() { return theDevice->FreeSpace(); }
+
+int EquipmentByte() { return theDevice->EquipmentByte(); }
+
+// ---- Files ----------------------------------------------------------------------------------
+
+void OpenForReading(const std::string& name) {
+    CloseAll();
+    int fd = open(name.c_str(), O_RDONLY);
+    if (fd < 0) RaiseErrno();
+    std::string data;
+    char chunk[1 << 16];
+    for (;;) {
+        ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            int saved = errno;
+            close(fd);
+            errno = saved;
+            RaiseErrno();
+        }
+        if (n == 0) break;
+        data.append(chunk, static_cast<size_t>(n));
+    }
+    close(fd);
+    file.mode = FileMode::reading;
+    file.name = name;
+    file.end = std::min(data.find('\x1a'), data.size());
+    file.data = std::move(data);
+    file.position = 0;
+}
+
+void OpenForWriting(const std::string& name) {
+    CloseAll();
+    struct stat old;
+    mode_t permissions;
+    if (stat(name.c_str(), &old) == 0) {
+        if (access(name.c_str(), W_OK) != 0) RaiseErrno();
+        permissions = old.st_mode & 07777;
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        permissions = 0666 & ~mask;
+    }
+    std::string temp = "." + name + ".XXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0) RaiseErrno();
+    file.mode = FileMode::writing;
+    file.name = name;
+    file.fd = fd;
+    file.tempName = temp;
+    file.permissions = permissions;
+}
+
+void OpenForAppending(const std::string& name) {
+    CloseAll();
+    int fd = open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0666);
+    if (fd < 0) RaiseErrno();
+    struct stat info;
+    if (fstat(fd, &info) != 0) {
+        int saved = errno;
+        close(fd);
+        errno = saved;
+        RaiseErrno();
+    }
+    file.mode = FileMode::appending;
+    file.name = name;
+    file.fd = fd;
+    file.oldLength = info.st_size;
+}
+
+void WriteLine(const std::string& s) {
+    RequireMode(FileMode::writing);
+    file.pending += s;
+    file.pending += "\r\n";
+    if (file.pending.size() >= (1 << 20) && !WritePending()) FailFile();
+}
+
+std::string ReadItem() {
+    RequireMode(FileMode::reading);
+    const std::string& data = file.data;
+    size_t& at = file.position;
+    while (at < file.end && data[at] == ' ') ++at;
+    std::string field;
+    if (at < file.end && data[at] == '"') {
+        size_t close = data.find('"', at + 1);
+        if (close == std::string::npos || close > file.end) close = file.end;
+        field = data.substr(at + 1, close - at - 1);
+        at = std::min(close + 1, file.end);
+        while (at < file.end && !IsFieldEnd(data[at])) ++at;  // text after the quotes is dropped
+    } else {
+        size_t stop = at;
+        while (stop < file.end && !IsFieldEnd(data[stop])) ++stop;
+        field = data.substr(at, stop - at);
+        at = stop;
+    }
+    ConsumeDelimiter();
+    if (field.size() > 255) field.resize(255);
+    return field;
+}
+
+double ReadNumberItem() {
+    RequireMode(FileMode::reading);
+    const std::string& data = file.data;
+    size_t& at = file.position;
+    while (at < file.end && (data[at] == ' ' || data[at] == '\r' || data[at] == '\n')) ++at;
+    size_t stop = at;
+    while (stop < file.end && data[stop] != ' ' && !IsFieldEnd(data[stop])) ++stop;
+    double value = Val(data.substr(at, stop - at));
+    at = stop;
+    ConsumeDelimiter();
+    return value;
+}
+
+bool AtEnd() {
+    RequireMode(FileMode::reading);
+    return file.position >= file.end;
+}
+
+void SkipEmptyLines() {
+    RequireMode(FileMode::reading);
+    while (file.position < file.end && std::strchr(" \r\n", file.data[file.position]) != nullptr)
+        ++file.position;
+}
+
+void CloseAll() {
+    if (file.mode == FileMode::writing || file.mode == FileMode::appending) {
+        FinishFile();
+    } else {
+        file = OpenFile{};
+    }
+}
+
+void AbandonFile() { UndoFile(); }
+
+// ---- Printer --------------------------------------------------------------------------------
+
+void LPrintText(const std::string& s) {
+    printerLine += s;
+    printerColumn += Len(s);
+}
+
+void LPrintNumber(double x) { LPrintText(NumberText(x)); }
+
+void LPrintTab(int column) {
+    if (printerColumn > column) LPrintNewLine();
+    while (printerColumn < column) LPrintText(" ");
+}
+
+void LPrintNewLine() {
+    printerLine += "\r\n";
+    SendPrinterLine();
+}
+
+void SetPrinterTroubleHandler(PrinterTroubleHandler handler) { printerTrouble = handler; }
+
+// ---- Programs -------------------------------------------------------------------------------
+
+void Shell(const std::string& command) {
+    PresentIfChanged();
+    theDevice->Shell(command);
+}
+
+void Restart() { throw ProgramRestart{}; }
+
+void End() {
+    if (!printerLine.empty()) SendPrinterLine();
+    CloseAll();
+    throw ProgramEnd{};
+}

@@ -1,0 +1,122 @@
+// The console services: the one vocabulary both programs are written in. Screen, keyboard,
+// reply lines, strings, clock, sound, files, printer and program control, with the output
+// rules of a PC text screen. Nothing above this header touches the terminal, the clock or
+// the file system directly.
+#pragma once
+
+#include <string>
+
+#include "services/device.h"
+
+// ---- Leaving the normal flow --------------------------------------------------------------
+// Each is caught at exactly one place: the place that knows where control resumes.
+
+struct ProgramEnd {};      // End(): the program is over
+struct ProgramRestart {};  // Restart(): start again from the first step, all data cleared
+
+// A failing file, printer or screen operation. The code follows the PC BASIC numbering
+// (53 file not found, 61 disk full, 24/27/57 printer trouble...); the marker names the
+// place in the program where it happened.
+struct RunTimeError {
+    int code;
+    int marker;
+};
+
+// The place that later failures will report as their marker.
+void SetErrorMarker(int marker);
+[[noreturn]] void RaiseError(int code);
+
+// Installs the device, clock and printer the services work on, and resets the screen,
+// colours, open file and printer column to their power-on state.
+void StartServices(Device& device, Clock& clock, PrinterPort& printer);
+const ScreenBuffer& Screen();
+
+// ---- Screen and keyboard ------------------------------------------------------------------
+
+void ClearScreen();
+void Locate(int row, int column);
+void SetColour(int foreground);
+void SetColour(int foreground, int background);
+void SetColour(int foreground, int background, int border);
+void PrintText(const std::string& s);
+void PrintNumber(double x);
+void Tab(int column);
+void NewLine();
+std::string ReadKey();
+std::string UpperCase(const std::string& s);
+std::string ReadLine(const std::string& prompt, bool showQuestionMark = true);
+
+// The text that PrintNumber writes: sign blank or "-", the digits, one trailing blank.
+std::string NumberText(double x);
+// The item rule of a reply: leading blanks skipped, a quoted item, or up to the first comma.
+std::string ReplyItem(const std::string& line);
+
+// Keys as ReadKey returns them.
+const std::string kEnter = "\r";
+const std::string kBackspace = "\b";
+const std::string kEscape = "\x1b";
+std::string ExtendedKey(int scanCode);
+bool IsExtendedKey(const std::string& key);
+int ScanCode(const std::string& key);  // 0 for an ordinary key
+// The scan code of Alt with a letter (either case) or a digit; 0 for any other character.
+int AltScanCode(char c);
+
+// ---- Strings and numbers ------------------------------------------------------------------
+// Counts and indexes are rounded to the nearest whole number, halves to the even neighbour.
+
+long RoundHalfEven(double x);
+std::string Left(const std::string& s, double n);
+std::string Right(const std::string& s, double n);
+std::string Mid(const std::string& s, double start, double n);
+int Len(const std::string& s);
+int Asc(const std::string& s);
+std::string Chr(double code);
+std::string Repeat(double n, const std::string& s);
+double Val(const std::string& s);
+double Int(double x);
+
+// ---- Clock and sound ----------------------------------------------------------------------
+
+std::string Date();  // MM-DD-YYYY
+std::string Time();  // HH:MM:SS
+double Timer();      // seconds since midnight
+void Delay(double seconds);
+void Sound(int frequency, double ticks);  // 18.2 ticks a second
+double FreeStringSpace();
+int EquipmentByte();
+
+// ---- Files: one open at a time, in the current directory --------------------------------
+// A file opened for writing is written to a temporary file beside it and takes its name
+// only when CloseAll succeeds, so a failure at any byte leaves the old file whole. A file
+// opened for appending is cut back to its old length when the append fails.
+
+void OpenForReading(const std::string& name);
+void OpenForWriting(const std::string& name);
+void OpenForAppending(const std::string& name);
+void WriteLine(const std::string& s);
+std::string ReadItem();
+double ReadNumberItem();
+bool AtEnd();
+// Passes over blanks and line ends, so that empty lines between records are not read as
+// fields.
+void SkipEmptyLines();
+void CloseAll();
+// Drops the open file without finishing it: a write in progress leaves no trace.
+void AbandonFile();
+
+// ---- Printer ------------------------------------------------------------------------------
+// The printer receives whole lines. When a line fails, the printer trouble handler decides:
+// it returns to send the line again, or throws to give the printing up.
+
+void LPrintText(const std::string& s);
+void LPrintNumber(double x);
+void LPrintTab(int column);
+void LPrintNewLine();
+using PrinterTroubleHandler = void (*)(int code);
+void SetPrinterTroubleHandler(PrinterTroubleHandler handler);
+
+// ---- Programs -----------------------------------------------------------------------------
+
+void Shell(const std::string& command);
+[[noreturn]] void Restart();
+[[noreturn]] void End();

@@ -1,0 +1,30 @@
+// NET-LOG.DAT: one line for every station, call, name and QTH joined by commas, CR LF.
+// Shared by the console and the sort utility.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct StationRecord {
+    std::string call;
+    std::string name;
+    std::string qth;
+    bool operator==(const StationRecord&) const = default;
+};
+
+// Record numbers start at 1; element 0 of a list of records is never used.
+using StationRecords = std::vector<StationRecord>;
+
+extern const std::string kStationFileName;
+
+// Reads the whole station file. Three fields make a record, whatever lines they stand on;
+// empty lines between records are passed over, and a last record that lacks fields keeps
+// them empty. A missing file raises error 53.
+StationRecords ReadStationRecords();
+
+std::string StationLine(const StationRecord& record);
+
+// Replaces the station file with these records, calling written after each one.
+void WriteStationRecords(const StationRecords& records,
+                         const std::function<void(const StationRecord&)>& written = {});

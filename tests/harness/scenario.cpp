@@ -1,0 +1,140 @@
+#include "harness/scenario.h"
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "console/program.h"
+#include "services/console_services.h"
+
+const std::vector<SoundMade> kWarningBeep = {{2000, 1}, {1500, 1}};
+const std::vector<SoundMade> kErrorBeep = {{2000, 1}, {1000, 1}};
+
+Scenario::Scenario() {
+    char cwd[PATH_MAX];
+    if (getcwd(cwd, sizeof cwd) != nullptr) previousDirectory = cwd;
+    std::string pattern = (std::filesystem::temp_directory_path() / "tallyrig-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary directory");
+    directory = pattern;
+    std::filesystem::current_path(directory);
+}
+
+Scenario::~Scenario() {
+    device.StopProgram();
+    if (!previousDirectory.empty()) std::filesystem::current_path(previousDirectory);
+    std::error_code ignored;
+    std::filesystem::remove_all(directory, ignored);
+}
+
+Scenario& Scenario::writeFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+    return *this;
+}
+
+Scenario& Scenario::stationFile(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return writeFile("NET-LOG.DAT", bytes);
+}
+
+Scenario& Scenario::start() {
+    return startProgram([this] { RunConsole(device, device.clock, device.printer); });
+}
+
+Scenario& Scenario::startProgram(std::function<void()> program) {
+    device.StartProgram([this, program] {
+        StartServices(device, device.clock, device.printer);
+        program();
+    });
+    if (device.programFailure) std::rethrow_exception(device.programFailure);
+    return *this;
+}
+
+Scenario& Scenario::key(const std::string& key) {
+    EXPECT_FALSE(device.ProgramOver()) << "a key was sent after the program ended";
+    device.QueueKey(key);
+    if (device.programFailure) std::rethrow_exception(device.programFailure);
+    return *this;
+}
+
+Scenario& Scenario::type(const std::string& text) {
+    for (char c : text) key(std::string(1, c));
+    return *this;
+}
+
+Scenario& Scenario::enter() { return key(kEnter); }
+Scenario& Scenario::escape() { return key(kEscape); }
+Scenario& Scenario::backspace() { return key(kBackspace); }
+Scenario& Scenario::alt(char letter) { return key(ExtendedKey(AltScanCode(letter))); }
+Scenario& Scenario::f1() { return key(ExtendedKey(59)); }
+Scenario& Scenario::f2() { return key(ExtendedKey(60)); }
+Scenario& Scenario::ctrl(char letter) {
+    return key(std::string(1, static_cast<char>(letter & 31)));
+}
+
+Scenario& Scenario::wait(double seconds) {
+    device.AdvanceClock(seconds);
+    if (device.programFailure) std::rethrow_exception(device.programFailure);
+    return *this;
+}
+
+std::string Scenario::row(int row) const { return text(row, 1, kColumns); }
+
+std::string Scenario::text(int row, int column, int length) const {
+    std::string result;
+    for (int c = column; c < column + length && c <= kColumns; ++c)
+        result += static_cast<char>(cell(row, c).ch);
+    return result;
+}
+
+Cell Scenario::cell(int row, int column) const { return Screen().cells[row - 1][column - 1]; }
+
+int Scenario::cursorRow() const { return Screen().cursorRow; }
+int Scenario::cursorColumn() const { return Screen().cursorColumn; }
+
+void Scenario::expectRow(int row, int column, const std::string& expected) const {
+    EXPECT_EQ(text(row, column, static_cast<int>(expected.size())), expected)
+        << "at row " << row << ", column " << column << "; the screen:\n"
+        << screenText();
+}
+
+void Scenario::expectColour(int row, int column, int foreground, int background) const {
+    Cell c = cell(row, column);
+    EXPECT_EQ(c.fg, foreground) << "foreground at row " << row << ", column " << column;
+    if (background >= 0) {
+        EXPECT_EQ(c.bg, background) << "background at row " << row << ", column " << column;
+    }
+}
+
+std::string Scenario::screenText() const {
+    std::string all;
+    for (int r = 1; r <= kRows; ++r) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%2d|", r);
+        all += number + row(r) + "|\n";
+    }
+    return all;
+}
+
+std::string Scenario::fileBytes(const std::string& name) const {
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+bool Scenario::fileExists(const std::string& name) const { return std::filesystem::exists(name); }
+
+bool Scenario::ended() { return device.ProgramOver(); }
+
+std::vector<SoundMade> Scenario::takeSounds() {
+    std::vector<SoundMade> recent(device.sounds.begin() + static_cast<long>(soundsTaken),
+                                  device.sounds.end());
+    soundsTaken = device.sounds.size();
+    return recent;
+}

@@ -1,0 +1,77 @@
+// Runs the console on the headless device in a fresh temporary directory, key by key:
+//
+//   Scenario s;
+//   s.start();
+//   s.type("QQ1ABC").enter();
+//   s.expectRow(10, 36, "QQ1ABC");
+//   s.expectColour(10, 36, colours.highlight, colours.background);
+//
+// After each key the program runs until it waits for the next one; then the test looks at
+// the screen, the files, the printer and the sounds.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "services/headless_device.h"
+
+class Scenario {
+public:
+    Scenario();
+    ~Scenario();
+    Scenario(const Scenario&) = delete;
+    Scenario& operator=(const Scenario&) = delete;
+
+    // Before the start.
+    Scenario& writeFile(const std::string& name, const std::string& bytes);
+    // NET-LOG.DAT of these lines, each ended with CR LF.
+    Scenario& stationFile(const std::vector<std::string>& lines);
+
+    // Runs the console until it first waits for a key.
+    Scenario& start();
+    // Runs any program on the headless device the same way.
+    Scenario& startProgram(std::function<void()> program);
+
+    // Keys.
+    Scenario& key(const std::string& key);
+    Scenario& type(const std::string& text);  // one key per character
+    Scenario& enter();
+    Scenario& escape();
+    Scenario& backspace();
+    Scenario& alt(char letter);
+    Scenario& f1();
+    Scenario& f2();
+    Scenario& ctrl(char letter);
+    // Lets time pass while the program waits.
+    Scenario& wait(double seconds);
+
+    // The screen as it stands.
+    std::string row(int row) const;  // all 80 characters
+    std::string text(int row, int column, int length) const;
+    Cell cell(int row, int column) const;
+    int cursorRow() const;
+    int cursorColumn() const;
+    void expectRow(int row, int column, const std::string& text) const;
+    void expectColour(int row, int column, int foreground, int background = -1) const;
+    // The whole screen, one line per row, for failure messages.
+    std::string screenText() const;
+
+    // Files and the program's end.
+    std::string fileBytes(const std::string& name) const;
+    bool fileExists(const std::string& name) const;
+    bool ended();
+    // Sounds made since the last call.
+    std::vector<SoundMade> takeSounds();
+
+    HeadlessDevice device;
+    std::string directory;
+
+private:
+    std::string previousDirectory;
+    size_t soundsTaken = 0;
+};
+
+// Sound sequences the program makes.
+extern const std::vector<SoundMade> kWarningBeep;
+extern const std::vector<SoundMade> kErrorBeep;
