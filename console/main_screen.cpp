@@ -6,6 +6,7 @@
 #include "console/quit.h"
 #include "console/screen_helpers.h"
 #include "services/console_services.h"
+#include "stations/sort_command.h"
 
 namespace {
 
@@ -149,8 +150,9 @@ struct CommandKey {
 };
 
 const CommandKey kCommands[] = {
-    {17, QuitNow},     // Alt-W
-    {50, ShowMemory},  // Alt-M
+    {17, QuitNow},      // Alt-W
+    {50, ShowMemory},   // Alt-M
+    {31, SortCommand},  // Alt-S
 };
 
 Entry UnknownCommandKey() {

@@ -6,6 +6,7 @@
 #include "console/main_screen.h"
 #include "console/settings.h"
 #include "services/console_services.h"
+#include "stations/station_file.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ namespace {
 void StartProgram() {
     AbandonFile();
     ResetSettings();
+    LoadStationFile();
     UseColourScheme(1);
     SetColour(colours.normal, colours.background, colours.border);
     StartConsoleState();

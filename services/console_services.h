@@ -106,7 +106,10 @@ void AbandonFile();
 
 // ---- Printer ------------------------------------------------------------------------------
 // The printer receives whole lines. When a line fails, the printer trouble handler decides:
-// it returns to send the line again, or throws to give the printing up.
+// it returns to send the line again, or throws PrintingGivenUp (or a RunTimeError) to give
+// the printing up; the line is then dropped.
+
+struct PrintingGivenUp {};
 
 void LPrintText(const std::string& s);
 void LPrintNumber(double x);

@@ -1,0 +1,586 @@
+#include "services/terminal_device.h"
+
+#include <langinfo.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <limits>
+
+// Wide-character curses: cchar_t and the wide add functions.
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TALLYRIG_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TALLYRIG_ASAN 1
+#endif
+#endif
+
+// Present only in sanitizer builds; the weak declaration lets an ordinary build link too.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
+namespace {
+
+// Code page 437 as Unicode, byte by byte. The glyphs for 0-31 and 127 are the ones a PC
+// screen shows for those bytes; keeping them means no byte of a file or a key can ever
+// reach the terminal as a control sequence. The same table turns typed characters back
+// into their bytes.
+constexpr char32_t kCp437[256] = {
+    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  // 00
+    0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,  // 08
+    0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,  // 10
+    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,  // 18
+    0x0020, 0x0021, 0x0022, 0x0023, 0x0024, 0x0025, 0x0026, 0x0027,  // 20
+    0x0028, 0x0029, 0x002A, 0x002B, 0x002C, 0x002D, 0x002E, 0x002F,  // 28
+    0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037,  // 30
+    0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F,  // 38
+    0x0040, 0x0041, 0x0042, 0x0043, 0x0044, 0x0045, 0x0046, 0x0047,  // 40
+    0x0048, 0x0049, 0x004A, 0x004B, 0x004C, 0x004D, 0x004E, 0x004F,  // 48
+    0x0050, 0x0051, 0x0052, 0x0053, 0x0054, 0x0055, 0x0056, 0x0057,  // 50
+    0x0058, 0x0059, 0x005A, 0x005B, 0x005C, 0x005D, 0x005E, 0x005F,  // 58
+    0x0060, 0x0061, 0x0062, 0x0063, 0x0064, 0x0065, 0x0066, 0x0067,  // 60
+    0x0068, 0x0069, 0x006A, 0x006B, 0x006C, 0x006D, 0x006E, 0x006F,  // 68
+    0x0070, 0x0071, 0x0072, 0x0073, 0x0074, 0x0075, 0x0076, 0x0077,  // 70
+    0x0078, 0x0079, 0x007A, 0x007B, 0x007C, 0x007D, 0x007E, 0x2302,  // 78
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 80
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,  // 88
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,  // 90
+    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192,  // 98
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,  // A0
+    0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,  // A8
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,  // B0
+    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,  // B8
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,  // C0
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,  // C8
+    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,  // D0
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,  // D8
+    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,  // E0
+    0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,  // E8
+    0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,  // F0
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // F8
+};
+
+wchar_t GlyphOf(unsigned char byte) {
+    // The no-break blank would travel as U+00A0, which some terminals draw as a mark.
+    if (byte == 255) return L' ';
+    return static_cast<wchar_t>(kCp437[byte]);
+}
+
+// The byte a typed character stands for, or -1. Only the upper half is looked up: a
+// typed smiley is not Ctrl-A, the low bytes as keys are control keys.
+int ByteOf(char32_t character) {
+    for (int byte = 128; byte < 256; ++byte) {
+        if (kCp437[byte] == character) return byte;
+    }
+    return -1;
+}
+
+constexpr int kEscapeDelayMilliseconds = 25;
+constexpr int kNoInput = -1;
+
+// PC colour numbers run black, blue, green, cyan, red, magenta, brown, grey; curses counts
+// red before blue.
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// PC scan codes of the letter keys, A to Z.
+constexpr int kLetterScanCode[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                     49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+
+std::string Extended(int scanCode) { return std::string(1, '\0') + static_cast<char>(scanCode); }
+
+// Alt with a letter, a digit, "-" or "="; "" for any other character.
+std::string AltKey(int character) {
+    if (character >= 'a' && character <= 'z') character -= 'a' - 'A';
+    if (character >= 'A' && character <= 'Z') return Extended(kLetterScanCode[character - 'A']);
+    if (character >= '1' && character <= '9') return Extended(120 + character - '1');
+    if (character == '0') return Extended(129);
+    if (character == '-') return Extended(130);
+    if (character == '=') return Extended(131);
+    return "";
+}
+
+std::string CursesKey(int key) {
+    if (key >= KEY_F(1) && key <= KEY_F(10)) return Extended(59 + key - KEY_F(1));
+    // Terminals report Shift-F1 to Shift-F10 as F13 to F22.
+    if (key >= KEY_F(13) && key <= KEY_F(22)) return Extended(84 + key - KEY_F(13));
+    switch (key) {
+    case KEY_F(11): return Extended(133);
+    case KEY_F(12): return Extended(134);
+    case KEY_ENTER: return "\r";
+    case KEY_BACKSPACE: return "\b";
+    case KEY_HOME:
+    case KEY_A1: return Extended(71);
+    case KEY_UP: return Extended(72);
+    case KEY_PPAGE:
+    case KEY_A3: return Extended(73);
+    case KEY_LEFT: return Extended(75);
+    case KEY_B2: return Extended(76);
+    case KEY_RIGHT: return Extended(77);
+    case KEY_END:
+    case KEY_C1: return Extended(79);
+    case KEY_DOWN: return Extended(80);
+    case KEY_NPAGE:
+    case KEY_C3: return Extended(81);
+    case KEY_IC: return Extended(82);
+    case KEY_DC: return Extended(83);
+    case KEY_BTAB: return Extended(15);
+    default: return "";  // keys a PC keyboard does not have
+    }
+}
+
+// A key sequence that terminfo did not describe, as the common terminals send it: with the
+// terminal type set wrongly the keys still work. Sequences with modifiers, and any other,
+// are keys a PC keyboard does not have; they are dropped whole, so that their bytes never
+// turn into typing.
+std::string ControlSequenceKey(const std::string& parameters, int last) {
+    if (parameters.find(';') != std::string::npos) return "";
+    switch (last) {
+    case 'A': return Extended(72);
+    case 'B': return Extended(80);
+    case 'C': return Extended(77);
+    case 'D': return Extended(75);
+    case 'H': return Extended(71);
+    case 'F': return Extended(79);
+    case 'M': return "\r";  // keypad Enter in application mode
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S': return parameters.empty() ? Extended(59 + last - 'P') : "";
+    case '~': break;
+    default: return "";
+    }
+    int number = std::atoi(parameters.c_str());
+    switch (number) {
+    case 1:
+    case 7: return Extended(71);
+    case 2: return Extended(82);
+    case 3: return Extended(83);
+    case 4:
+    case 8: return Extended(79);
+    case 5: return Extended(73);
+    case 6: return Extended(81);
+    case 23: return Extended(133);
+    case 24: return Extended(134);
+    default: break;
+    }
+    if (number >= 11 && number <= 15) return Extended(59 + number - 11);  // F1-F5
+    if (number >= 17 && number <= 21) return Extended(64 + number - 17);  // F6-F10
+    return "";
+}
+
+// ---- Handing the terminal back on every way out -------------------------------------------
+
+volatile std::sig_atomic_t terminalActive = 0;
+
+void RestoreTerminal() {
+    if (!terminalActive) return;
+    terminalActive = 0;
+    endwin();
+}
+
+extern "C" void RestoreAtExit() { RestoreTerminal(); }
+
+extern "C" void RestoreAndRaise(int signalNumber) {
+    RestoreTerminal();
+    // The handler was reset on entry and the signal is not blocked, so this ends the
+    // process the way the signal would have without us.
+    std::raise(signalNumber);
+}
+
+std::terminate_handler previousTerminate = nullptr;
+
+void RestoreAndTerminate() {
+    RestoreTerminal();
+    if (previousTerminate) previousTerminate();
+    std::abort();
+}
+
+#ifdef TALLYRIG_ASAN
+// Under AddressSanitizer its own handlers report memory faults; taking those signals over
+// would swallow the report.
+constexpr int kFatalSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGABRT};
+#else
+constexpr int kFatalSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT,
+                                 SIGSEGV, SIGBUS, SIGFPE, SIGABRT};
+#endif
+constexpr int kFatalSignalCount = sizeof kFatalSignals / sizeof kFatalSignals[0];
+struct sigaction previousActions[kFatalSignalCount];
+
+void InstallRestorers() {
+    static bool atExitRegistered = false;
+    if (!atExitRegistered) {
+        std::atexit(RestoreAtExit);
+        atExitRegistered = true;
+    }
+    struct sigaction action {};
+    action.sa_handler = RestoreAndRaise;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND | SA_NODEFER;
+    for (int i = 0; i < kFatalSignalCount; ++i) {
+        sigaction(kFatalSignals[i], &action, &previousActions[i]);
+    }
+    previousTerminate = std::set_terminate(RestoreAndTerminate);
+    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(RestoreAtExit);
+}
+
+void RemoveRestorers() {
+    for (int i = 0; i < kFatalSignalCount; ++i) {
+        sigaction(kFatalSignals[i], &previousActions[i], nullptr);
+    }
+    std::set_terminate(previousTerminate);
+    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(nullptr);
+}
+
+void UseUtf8Locale() {
+    std::setlocale(LC_ALL, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_ALL, "C.UTF-8");
+    // Numbers are printed the PC way whatever the operator's language says about commas.
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+}  // namespace
+
+#ifdef TALLYRIG_ASAN
+// Called by AddressSanitizer before it prints a report, so the report lands on the normal
+// screen instead of vanishing with the program's own.
+extern "C" void __asan_on_error() { RestoreTerminal(); }
+#endif
+
+// ---- Start and end --------------------------------------------------------------------------
+
+TerminalDevice::TerminalDevice() {
+    UseUtf8Locale();
+    set_escdelay(kEscapeDelayMilliseconds);
+    initscr();
+    raw();  // no flow control and no signal keys: Ctrl-Q, Ctrl-S and Ctrl-C arrive as keys
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
+    curs_set(0);
+    if (has_colors() && start_color() == OK && COLORS >= 8) {
+        colourMode_ = COLORS >= 16 ? ColourMode::sixteen : ColourMode::eight;
+    }
+    open_ = true;
+    terminalActive = 1;
+    // After initscr, which puts its own handlers on some of these signals.
+    InstallRestorers();
+    FitToWindow();
+}
+
+TerminalDevice::~TerminalDevice() { Close(); }
+
+void TerminalDevice::Close() {
+    if (!open_) return;
+    open_ = false;
+    RemoveRestorers();
+    RestoreTerminal();
+}
+
+// ---- Presenting the screen ------------------------------------------------------------------
+
+void TerminalDevice::Present(const ScreenBuffer& screen) {
+    if (!open_) return;
+    if (tooSmall_) {
+        shown_ = screen;  // kept for the repaint once the window is large enough
+        return;
+    }
+    bool sameCursor =
+        screen.cursorVisible == cursorShown_ &&
+        (!cursorShown_ || (screen.cursorRow == cursorRow_ && screen.cursorColumn == cursorColumn_));
+    // The common case by far: an idle poll with nothing new to show.
+    if (inSync_ && sameCursor &&
+        std::memcmp(screen.cells, shown_.cells, sizeof shown_.cells) == 0) {
+        return;
+    }
+    Paint(screen, !inSync_);
+}
+
+void TerminalDevice::Paint(const ScreenBuffer& screen, bool everything) {
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const Cell& cell = screen.cells[row][column];
+            if (everything || !(cell == shown_.cells[row][column])) {
+                PaintCell(row, column, cell);
+                shown_.cells[row][column] = cell;
+            }
+        }
+    }
+    shown_.cursorRow = screen.cursorRow;
+    shown_.cursorColumn = screen.cursorColumn;
+    shown_.cursorVisible = screen.cursorVisible;
+    PlaceCursor(screen);
+    wnoutrefresh(stdscr);
+    doupdate();
+    inSync_ = true;
+}
+
+void TerminalDevice::PaintCell(int row, int column, const Cell& cell) {
+    int foreground = cell.fg & 15;
+    int background = cell.bg & 7;
+    attr_t attributes = (cell.fg & kBlink) ? A_BLINK : A_NORMAL;
+    short pair = 0;
+    switch (colourMode_) {
+    case ColourMode::sixteen: pair = static_cast<short>(PairFor(foreground, background)); break;
+    case ColourMode::eight:
+        if (foreground >= 8) attributes |= A_BOLD;
+        pair = static_cast<short>(PairFor(foreground & 7, background));
+        break;
+    case ColourMode::none:
+        // Bright text stands out by weight; dark text on a light ground is inverse video.
+        if (foreground >= 8) attributes |= A_BOLD;
+        if (background != 0 && (foreground & 7) == 0) attributes |= A_REVERSE;
+        break;
+    }
+    wchar_t text[2] = {GlyphOf(cell.ch), L'\0'};
+    cchar_t glyph;
+    setcchar(&glyph, text, attributes, pair, nullptr);
+    // The n-string form never advances the cursor, so the bottom-right cell is safe too.
+    mvwadd_wchnstr(stdscr, row, column, &glyph, 1);
+}
+
+int TerminalDevice::PairFor(int foreground, int background) {
+    int& pair = pairs_[foreground][background];
+    if (pair == 0 && nextPair_ < COLOR_PAIRS) {
+        int bright = colourMode_ == ColourMode::sixteen ? 8 : 0;
+        short cursesForeground =
+            static_cast<short>(kCursesColour[foreground & 7] + (foreground >= 8 ? bright : 0));
+        init_pair(static_cast<short>(nextPair_), cursesForeground, kCursesColour[background]);
+        pair = nextPair_++;
+    }
+    return pair;  // 0, the terminal's own colours, once every pair is taken
+}
+
+void TerminalDevice::PlaceCursor(const ScreenBuffer& screen) {
+    cursorShown_ = screen.cursorVisible;
+    cursorRow_ = screen.cursorRow;
+    cursorColumn_ = screen.cursorColumn;
+    if (cursorShown_) {
+        wmove(stdscr, std::clamp(cursorRow_, 1, kRows) - 1,
+              std::clamp(cursorColumn_, 1, kColumns) - 1);
+    }
+    curs_set(cursorShown_ ? 1 : 0);
+}
+
+// Decides from the window's size whether the buffer can be shown, and repaints what fits.
+void TerminalDevice::FitToWindow() {
+    tooSmall_ = LINES < kRows || COLS < kColumns;
+    inSync_ = false;
+    werase(stdscr);
+    clearok(curscr, TRUE);
+    if (tooSmall_) {
+        ShowTooSmallNotice();
+    } else {
+        Paint(shown_, true);
+    }
+}
+
+void TerminalDevice::ShowTooSmallNotice() {
+    static const char notice[] = "Please make this window at least 80 x 25";
+    int length = static_cast<int>(sizeof notice) - 1;
+    int width = std::min(length, COLS);
+    curs_set(0);
+    cursorShown_ = false;
+    attrset(A_NORMAL);
+    mvaddnstr(LINES / 2, (COLS - width) / 2, notice, width);
+    wnoutrefresh(stdscr);
+    doupdate();
+}
+
+// ---- Keys -----------------------------------------------------------------------------------
+
+int TerminalDevice::NextInput(int waitMilliseconds) {
+    if (!pending_.empty()) {
+        int input = pending_.front();
+        pending_.pop_front();
+        return input;
+    }
+    wtimeout(stdscr, std::max(waitMilliseconds, 0));
+    int input = wgetch(stdscr);
+    return input == ERR ? kNoInput : input;
+}
+
+void TerminalDevice::PushBack(int input) { pending_.push_front(input); }
+
+std::string TerminalDevice::PollKey(int waitMilliseconds) {
+    if (!open_) return "";
+    int input = NextInput(waitMilliseconds);
+    if (input == kNoInput) return "";
+    if (input == KEY_RESIZE) {
+        FitToWindow();
+        return "";
+    }
+    if (tooSmall_) return "";  // the operator cannot see what the key would do
+    return Decode(input);
+}
+
+std::string TerminalDevice::Decode(int input) {
+    if (input >= KEY_MIN) return CursesKey(input);
+    switch (input) {
+    case 0: return Extended(3);  // Ctrl-@, as the PC keyboard reports it
+    case 10:
+    case 13: return "\r";
+    case 8:
+    case 127: return "\b";
+    case 27: return DecodeEscape();
+    default: break;
+    }
+    if (input >= 128) return DecodeHighByte(input);
+    return std::string(1, static_cast<char>(input));
+}
+
+// ESC with a key right behind it is how terminals send Alt with that key. Curses has
+// already waited the escape delay, so whatever follows at once belongs to this ESC.
+std::string TerminalDevice::DecodeEscape() {
+    int next = NextInput(0);
+    if (next == kNoInput) return "\x1b";
+    if (next == '[' || next == 'O') {
+        int after = NextInput(0);
+        if (after == kNoInput) return AltKey(next);
+        if (next == 'O') return ControlSequenceKey("", after);
+        std::string parameters;
+        while (after >= 0x20 && after <= 0x3F) {
+            parameters += static_cast<char>(after);
+            after = NextInput(0);
+        }
+        return ControlSequenceKey(parameters, after);
+    }
+    if (next < KEY_MIN) {
+        std::string alt = AltKey(next);
+        if (!alt.empty()) return alt;
+    }
+    PushBack(next);
+    return "\x1b";
+}
+
+// A byte of 128 or more starts a UTF-8 character, or, when what follows does not make one,
+// is a meta key: Alt with the key of its low seven bits.
+std::string TerminalDevice::DecodeHighByte(int lead) {
+    int length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                 : lead >= 0xE0 && lead <= 0xEF ? 3
+                 : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                : 1;
+    char32_t character = static_cast<char32_t>(lead & (0x7F >> length));
+    int taken[3];
+    int count = 0;
+    bool valid = length > 1;
+    for (int i = 1; valid && i < length; ++i) {
+        int next = NextInput(kEscapeDelayMilliseconds);
+        int low = 0x80, high = 0xBF;
+        // Second-byte limits that rule out overlong forms, surrogates and values past U+10FFFF.
+        if (i == 1) {
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        }
+        if (next == kNoInput) {
+            valid = false;
+        } else if (next < low || next > high) {
+            PushBack(next);
+            valid = false;
+        } else {
+            taken[count++] = next;
+            character = (character << 6) | static_cast<char32_t>(next & 0x3F);
+        }
+    }
+    if (!valid) {
+        while (count > 0) PushBack(taken[--count]);
+        return AltKey(lead & 0x7F);
+    }
+    int byte = ByteOf(character);
+    if (byte < 0) return "";  // a character code page 437 does not have
+    return std::string(1, static_cast<char>(byte));
+}
+
+// ---- The rest of the machine ----------------------------------------------------------------
+
+void TerminalDevice::Sound(int, double) {
+    if (open_) beep();
+}
+
+void TerminalDevice::SetBorder(int) {}
+
+namespace {
+
+double MemoryAvailable() {
+    std::ifstream meminfo("/proc/meminfo");
+    std::string name;
+    double kilobytes;
+    std::string unit;
+    while (meminfo >> name >> kilobytes) {
+        std::getline(meminfo, unit);
+        if (name == "MemAvailable:") return kilobytes * 1024;
+    }
+    return static_cast<double>(sysconf(_SC_AVPHYS_PAGES)) *
+           static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// Room left under a resource limit, given the pages already used against it.
+double RoomUnder(int resource, double pagesUsed) {
+    rlimit limit{};
+    if (getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return static_cast<double>(limit.rlim_cur) -
+           pagesUsed * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+}  // namespace
+
+double TerminalDevice::FreeSpace() {
+    double free = MemoryAvailable();
+    std::ifstream statm("/proc/self/statm");
+    double size = 0, resident = 0, shared = 0, text = 0, library = 0, data = 0;
+    if (statm >> size >> resident >> shared >> text >> library >> data) {
+        free = std::min({free, RoomUnder(RLIMIT_AS, size), RoomUnder(RLIMIT_DATA, data)});
+    }
+    return std::max(free, 0.0);
+}
+
+int TerminalDevice::EquipmentByte() {
+    const char* noColour = std::getenv("NO_COLOR");
+    bool monochrome = colourMode_ == ColourMode::none || (noColour && *noColour);
+    return monochrome ? 0x30 : 0x20;
+}
+
+void TerminalDevice::Shell(const std::string& command) {
+    if (!open_) return;
+    def_prog_mode();
+    endwin();
+    // Like system(): a Ctrl-C meant for the command must not end the console.
+    struct sigaction ignore {
+    }, oldInterrupt{}, oldQuit{};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGINT, &ignore, &oldInterrupt);
+    sigaction(SIGQUIT, &ignore, &oldQuit);
+    pid_t child = fork();
+    if (child == 0) {
+        signal(SIGINT, SIG_DFL);
+        signal(SIGQUIT, SIG_DFL);
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (child > 0) {
+        int status;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    sigaction(SIGINT, &oldInterrupt, nullptr);
+    sigaction(SIGQUIT, &oldQuit, nullptr);
+    reset_prog_mode();
+    refresh();
+    FitToWindow();
+}

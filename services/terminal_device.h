@@ -1,0 +1,58 @@
+// The real terminal: presents the screen buffer through ncursesw and reads the keyboard,
+// turning the terminal's bytes into the keys a PC keyboard would have delivered. Every
+// terminal call of the program lives in terminal_device.cpp, so nothing of curses shows here.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "services/device.h"
+
+class TerminalDevice : public Device {
+public:
+    TerminalDevice();
+    ~TerminalDevice() override;
+    TerminalDevice(const TerminalDevice&) = delete;
+    TerminalDevice& operator=(const TerminalDevice&) = delete;
+
+    void Present(const ScreenBuffer& screen) override;
+    std::string PollKey(int waitMilliseconds) override;
+    void Sound(int frequency, double ticks) override;
+    void SetBorder(int colour) override;
+    double FreeSpace() override;
+    int EquipmentByte() override;
+    void Shell(const std::string& command) override;
+
+    // Hands the terminal back in the state the program found it; later calls do nothing.
+    void Close();
+
+private:
+    enum class ColourMode { none, eight, sixteen };
+
+    void Paint(const ScreenBuffer& screen, bool everything);
+    void PaintCell(int row, int column, const Cell& cell);
+    void PlaceCursor(const ScreenBuffer& screen);
+    int PairFor(int foreground, int background);
+    void FitToWindow();
+    void ShowTooSmallNotice();
+
+    int NextInput(int waitMilliseconds);
+    void PushBack(int input);
+    std::string Decode(int input);
+    std::string DecodeEscape();
+    std::string DecodeHighByte(int lead);
+
+    bool open_ = false;
+    bool tooSmall_ = false;
+    // True while the terminal shows `shown_` exactly; false forces the next Present to
+    // paint every cell.
+    bool inSync_ = false;
+    bool cursorShown_ = false;
+    int cursorRow_ = 0;
+    int cursorColumn_ = 0;
+    ScreenBuffer shown_;
+    ColourMode colourMode_ = ColourMode::none;
+    int pairs_[16][8] = {};
+    int nextPair_ = 1;
+    std::deque<int> pending_;  // input read ahead while deciding what a byte meant
+};

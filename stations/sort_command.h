@@ -1,0 +1,12 @@
+// Sorting the station file in memory: Alt-S on the main screen, and at quit when the
+// operator asked for it, which also writes the file.
+#pragma once
+
+#include "console/main_screen.h"
+
+enum class SortMode { command, quit };
+
+void SortStationFile(SortMode mode);
+
+// Alt-S.
+Entry SortCommand();
