@@ -101,10 +101,27 @@ void CloseDescriptor() {
 }
 
 // Writes the buffered bytes; on failure reports the errno, leaving recovery to the caller.
+// A failure the tests inject: after this many more bytes, file writes fail with this errno.
+long long writesBeforeFailure = -1;
+int injectedErrno = 0;
+
+ssize_t WriteSome(int fd, const char* bytes, size_t count) {
+    if (writesBeforeFailure < 0) return write(fd, bytes, count);
+    if (writesBeforeFailure == 0) {
+        writesBeforeFailure = -1;
+        errno = injectedErrno;
+        return -1;
+    }
+    count = std::min(count, static_cast<size_t>(writesBeforeFailure));
+    ssize_t n = write(fd, bytes, count);
+    if (n > 0) writesBeforeFailure -= n;
+    return n;
+}
+
 bool WritePending() {
     size_t done = 0;
     while (done < file.pending.size()) {
-        ssize_t n = write(file.fd, file.pending.data() + done, file.pending.size() - done);
+        ssize_t n = WriteSome(file.fd, file.pending.data() + done, file.pending.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -635,6 +652,11 @@ void CloseAll() {
 }
 
 void AbandonFile() { UndoFile(); }
+
+void InjectWriteFailure(long long afterBytes, int errnum) {
+    writesBeforeFailure = afterBytes;
+    injectedErrno = errnum;
+}
 
 // ---- Printer --------------------------------------------------------------------------------
 

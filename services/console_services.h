@@ -103,6 +103,9 @@ void SkipEmptyLines();
 void CloseAll();
 // Drops the open file without finishing it: a write in progress leaves no trace.
 void AbandonFile();
+// For the tests: once file writes have taken afterBytes more bytes, the next write fails
+// with errnum (ENOSPC, EIO ...), once.
+void InjectWriteFailure(long long afterBytes, int errnum);
 
 // ---- Printer ------------------------------------------------------------------------------
 // The printer receives whole lines. When a line fails, the printer trouble handler decides:

@@ -148,6 +148,28 @@ TEST_F(FilesTest, AFullDiskIsError61AndLeavesTheOldFile) {
     EXPECT_EQ(s.fileBytes("OUT"), "OLD\r\n");
 }
 
+TEST_F(FilesTest, AFailureAtAnyByteLeavesTheOldFileWhole) {
+    const std::string old = "QQ1AB,ANNA,NORTHTOWN\r\n";
+    for (long long failAt : {0LL, 1LL, 10LL, 20LL}) {
+        s.writeFile("OUT", old);
+        OpenForWriting("OUT");
+        WriteLine("QQ2CD,BOB,SOUTHTOWN");
+        InjectWriteFailure(failAt, ENOSPC);
+        EXPECT_EQ(ErrorCodeOf([] { CloseAll(); }), 61) << failAt;
+        EXPECT_EQ(s.fileBytes("OUT"), old) << failAt;
+
+        OpenForAppending("OUT");
+        WriteLine("QQ3EF,CY,EASTTOWN");
+        InjectWriteFailure(failAt, EIO);
+        EXPECT_EQ(ErrorCodeOf([] { CloseAll(); }), failAt < 19 ? 57 : 0) << failAt;
+        EXPECT_EQ(s.fileBytes("OUT"), failAt < 19 ? old : old + "QQ3EF,CY,EASTTOWN\r\n");
+        InjectWriteFailure(-1, 0);
+    }
+    size_t files = 0;
+    for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(".")) ++files;
+    EXPECT_EQ(files, 1u);
+}
+
 TEST_F(FilesTest, ReadingAWriteFileIsABadFileMode) {
     OpenForWriting("OUT");
     EXPECT_EQ(ErrorCodeOf([] { ReadItem(); }), 54);
