@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -48,11 +50,29 @@ void PutChar(unsigned char ch) {
     if (++screen.cursorColumn > kColumns) NewLine();
 }
 
+// The screen reaches the device whenever the program waits. Output that runs on without a
+// wait (a long file written with a line shown for each record) is shown too, at a line's
+// end, but at most this often, so that the terminal is not sent every change; a screen drawn
+// right after a wait is shown whole at the next one.
+using SteadyClock = std::chrono::steady_clock;
+constexpr auto kPresentationInterval = std::chrono::milliseconds(40);
+SteadyClock::time_point lastShown;  // the last presentation, or the end of the last wait
+
 void PresentIfChanged() {
     if (!screenChanged) return;
     theDevice->Present(screen);
     screenChanged = false;
 }
+
+void PresentIfDue() {
+    if (!screenChanged) return;
+    SteadyClock::time_point now = SteadyClock::now();
+    if (now - lastShown < kPresentationInterval) return;
+    PresentIfChanged();
+    lastShown = now;
+}
+
+void WaitEnded() { lastShown = SteadyClock::now(); }
 
 // ---- Files ----------------------------------------------------------------------------------
 
@@ -233,6 +253,8 @@ void StartServices(Device& newDevice, Clock& newClock, PrinterPort& newPrinter) 
     background = 0;
     screen = ScreenBuffer{};
     screenChanged = true;
+    // The first line a program writes is shown at once.
+    lastShown = SteadyClock::now() - kPresentationInterval;
     printerLine.clear();
     printerColumn = 1;
     printerTrouble = nullptr;
@@ -309,11 +331,14 @@ void NewLine() {
         screen.cursorRow = kRows;
     }
     screenChanged = true;
+    PresentIfDue();
 }
 
 std::string ReadKey() {
     PresentIfChanged();
-    return theDevice->PollKey(10);
+    std::string key = theDevice->PollKey(10);
+    WaitEnded();
+    return key;
 }
 
 std::string UpperCase(const std::string& s) {
@@ -510,12 +535,14 @@ double Timer() {
 void Delay(double seconds) {
     PresentIfChanged();
     theClock->Sleep(static_cast<double>(RoundHalfEven(seconds)));
+    WaitEnded();
 }
 
 void Sound(int frequency, double ticks) {
     PresentIfChanged();
     theDevice->Sound(frequency, ticks);
     theClock->Sleep(ticks / 18.2);
+    WaitEnded();
 }
 
 double FreeStringSpace() { return theDevice->FreeSpace(); }
@@ -529,6 +556,9 @@ void OpenForReading(const std::string& name) {
     int fd = open(name.c_str(), O_RDONLY);
     if (fd < 0) RaiseErrno();
     std::string data;
+    struct stat info;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        data.reserve(static_cast<size_t>(info.st_size));
     char chunk[1 << 16];
     for (;;) {
         ssize_t n = read(fd, chunk, sizeof chunk);
@@ -598,25 +628,26 @@ void WriteLine(const std::string& s) {
 
 std::string ReadItem() {
     RequireMode(FileMode::reading);
-    const std::string& data = file.data;
-    size_t& at = file.position;
-    while (at < file.end && data[at] == ' ') ++at;
-    std::string field;
-    if (at < file.end && data[at] == '"') {
-        size_t close = data.find('"', at + 1);
-        if (close == std::string::npos || close > file.end) close = file.end;
-        field = data.substr(at + 1, close - at - 1);
-        at = std::min(close + 1, file.end);
-        while (at < file.end && !IsFieldEnd(data[at])) ++at;  // text after the quotes is dropped
+    // Local copies: a long file is read a byte at a time through here.
+    const std::string_view data(file.data.data(), file.end);
+    size_t at = file.position;
+    while (at < data.size() && data[at] == ' ') ++at;
+    size_t start, length;
+    if (at < data.size() && data[at] == '"') {
+        size_t close = std::min(data.find('"', at + 1), data.size());
+        start = at + 1;
+        length = close - start;
+        at = std::min(close + 1, data.size());
+        while (at < data.size() && !IsFieldEnd(data[at])) ++at;  // text after the quotes is dropped
     } else {
-        size_t stop = at;
-        while (stop < file.end && !IsFieldEnd(data[stop])) ++stop;
-        field = data.substr(at, stop - at);
-        at = stop;
+        start = at;
+        while (at < data.size() && !IsFieldEnd(data[at])) ++at;
+        length = at - start;
     }
+    file.position = at;
     ConsumeDelimiter();
-    if (field.size() > 255) field.resize(255);
-    return field;
+    constexpr size_t kLongestField = 255;
+    return std::string(data.substr(start, std::min(length, kLongestField)));
 }
 
 double ReadNumberItem() {
@@ -641,6 +672,12 @@ void SkipEmptyLines() {
     RequireMode(FileMode::reading);
     while (file.position < file.end && std::strchr(" \r\n", file.data[file.position]) != nullptr)
         ++file.position;
+}
+
+long LinesLeft() {
+    RequireMode(FileMode::reading);
+    std::string_view left(file.data.data() + file.position, file.end - file.position);
+    return static_cast<long>(std::count(left.begin(), left.end(), '\n'));
 }
 
 void CloseAll() {
@@ -684,6 +721,7 @@ void SetPrinterTroubleHandler(PrinterTroubleHandler handler) { printerTrouble = 
 void Shell(const std::string& command) {
     PresentIfChanged();
     theDevice->Shell(command);
+    WaitEnded();
 }
 
 void Restart() { throw ProgramRestart{}; }

@@ -100,6 +100,9 @@ bool AtEnd();
 // Passes over blanks and line ends, so that empty lines between records are not read as
 // fields.
 void SkipEmptyLines();
+// The line ends between the reading position and the end of the data: room to make before
+// reading a long file, rather than growing into it.
+long LinesLeft();
 void CloseAll();
 // Drops the open file without finishing it: a write in progress leaves no trace.
 void AbandonFile();

@@ -1,5 +1,7 @@
 #include "stations/station_format.h"
 
+#include <numeric>
+
 #include "services/console_services.h"
 
 const std::string kStationFileName = "NET-LOG.DAT";
@@ -8,28 +10,62 @@ StationRecords ReadStationRecords() {
     CloseAll();
     OpenForReading(kStationFileName);
     StationRecords records(1);
+    records.reserve(static_cast<size_t>(LinesLeft()) + 2);
     for (SkipEmptyLines(); !AtEnd(); SkipEmptyLines()) {
-        StationRecord record;
+        StationRecord& record = records.emplace_back();
         record.call = ReadItem();
         record.name = ReadItem();
         record.qth = ReadItem();
-        records.push_back(std::move(record));
     }
     CloseAll();
     return records;
 }
 
-std::string StationLine(const StationRecord& record) {
-    return record.call + "," + record.name + "," + record.qth;
+namespace {
+
+// Into a line kept from the one before, so that a long file is written without making a new
+// string for every record.
+void JoinStationLine(const StationRecord& record, std::string& line) {
+    line.assign(record.call).append(",").append(record.name).append(",").append(record.qth);
 }
 
-void WriteStationRecords(const StationRecords& records,
-                         const std::function<void(const StationRecord&)>& written) {
+}  // namespace
+
+std::string StationLine(const StationRecord& record) {
+    std::string line;
+    JoinStationLine(record, line);
+    return line;
+}
+
+void WriteStationRecords(const StationRecords& records, const RecordWritten& written) {
+    std::vector<size_t> order(records.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    WriteStationRecords(records, order, written);
+}
+
+void WriteStationRecords(const StationRecords& records, const std::vector<size_t>& order,
+                         const RecordWritten& written) {
     CloseAll();
     OpenForWriting(kStationFileName);
-    for (size_t r = 1; r < records.size(); ++r) {
-        WriteLine(StationLine(records[r]));
-        if (written) written(records[r]);
+    std::string line;
+    constexpr size_t kFetchAhead = 16;
+    for (size_t k = 1; k < order.size(); ++k) {
+        // Records taken out of order lie anywhere in memory: ask for one a few lines early,
+        // and for its text that does not fit inside it when it has arrived.
+        if (k + kFetchAhead < order.size()) {
+            const char* bytes = reinterpret_cast<const char*>(&records[order[k + kFetchAhead]]);
+            __builtin_prefetch(bytes);
+            __builtin_prefetch(bytes + sizeof(StationRecord) - 1);
+        }
+        if (k + kFetchAhead / 2 < order.size()) {
+            const StationRecord& soon = records[order[k + kFetchAhead / 2]];
+            for (const std::string* field : {&soon.call, &soon.name, &soon.qth})
+                __builtin_prefetch(field->data());
+        }
+        const StationRecord& record = records[order[k]];
+        JoinStationLine(record, line);
+        WriteLine(line);
+        if (written) written(record);
     }
     CloseAll();
 }

@@ -1,10 +1,123 @@
 #include "stations/station_sort.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
 #include <utility>
 
 #include "services/console_services.h"
 
-void SortByCall(StationRecords& records) { SortByCallWithGapPasses(records); }
+namespace {
+
+// A record with the first eight bytes of its call packed most significant first: comparing
+// two of these numbers orders the calls by those bytes, so only calls that agree on all
+// eight need their strings compared.
+struct SortKey {
+    std::uint64_t leading;
+    size_t record;
+};
+
+std::uint64_t LeadingBytes(const std::string& call) {
+    std::uint64_t leading = 0;
+    for (size_t k = 0; k < 8; ++k) {
+        unsigned char byte = k < call.size() ? static_cast<unsigned char>(call[k]) : 0;
+        leading = leading << 8 | byte;
+    }
+    return leading;
+}
+
+// A radix sort on the leading bytes: one stable pass per byte, from the last to the first;
+// a byte that all calls share needs no pass.
+void SortByLeadingBytes(std::vector<SortKey>& keys) {
+    std::vector<SortKey> sorted(keys.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        size_t counts[256] = {};
+        for (const SortKey& key : keys) ++counts[key.leading >> shift & 255];
+        if (std::find(std::begin(counts), std::end(counts), keys.size()) != std::end(counts))
+            continue;
+        size_t place = 0;
+        for (size_t& count : counts) place += std::exchange(count, place);
+        for (const SortKey& key : keys) sorted[counts[key.leading >> shift & 255]++] = key;
+        keys.swap(sorted);
+    }
+}
+
+// The call order when no two calls are equal, in which case it is the only ascending
+// order; empty when two are.
+std::vector<size_t> OrderOfDistinctCalls(const StationRecords& records) {
+    std::vector<SortKey> keys;
+    keys.reserve(records.size());
+    for (size_t r = 1; r < records.size(); ++r) keys.push_back({LeadingBytes(records[r].call), r});
+    SortByLeadingBytes(keys);
+    auto byCall = [&records](const SortKey& a, const SortKey& b) {
+        return records[a.record].call < records[b.record].call;
+    };
+    for (auto run = keys.begin(); run != keys.end();) {
+        auto end = std::find_if(run, keys.end(),
+                                [run](const SortKey& key) { return key.leading != run->leading; });
+        std::sort(run, end, byCall);
+        for (auto key = run; key + 1 < end; ++key)
+            if (!byCall(key[0], key[1])) return {};
+        run = end;
+    }
+    std::vector<size_t> order(1);
+    order.reserve(records.size());
+    for (const SortKey& key : keys) order.push_back(key.record);
+    return order;
+}
+
+// The same passes as SortByCallWithGapPasses, exchanging record numbers instead of the
+// records: where calls are equal, only the passes tell the order they end in.
+std::vector<size_t> OrderOfGapPasses(const StationRecords& records) {
+    std::vector<size_t> order(records.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    const double count = static_cast<double>(records.size()) - 1;
+    for (double gap = count / 2; gap > 0; gap = Int(gap / 2)) {
+        bool exchanged = true;
+        while (exchanged) {
+            exchanged = false;
+            for (long i = 1; i <= count - gap; ++i) {
+                long j = RoundHalfEven(static_cast<double>(i) + gap);
+                if (records[order[i]].call > records[order[j]].call) {
+                    std::swap(order[i], order[j]);
+                    exchanged = true;
+                }
+            }
+        }
+    }
+    return order;
+}
+
+// Moves every record to its place, one cycle of the order at a time, without a second copy
+// of the records in memory; a place done is marked 0.
+void MoveIntoOrder(StationRecords& records, std::vector<size_t>& order) {
+    for (size_t start = 1; start < order.size(); ++start) {
+        if (order[start] == start || order[start] == 0) continue;
+        StationRecord first = std::move(records[start]);
+        size_t place = start;
+        while (order[place] != start) {
+            size_t from = order[place];
+            records[place] = std::move(records[from]);
+            order[place] = 0;
+            place = from;
+        }
+        records[place] = std::move(first);
+        order[place] = 0;
+    }
+}
+
+}  // namespace
+
+std::vector<size_t> CallOrder(const StationRecords& records) {
+    std::vector<size_t> order = OrderOfDistinctCalls(records);
+    if (order.empty()) order = OrderOfGapPasses(records);
+    return order;
+}
+
+void SortByCall(StationRecords& records) {
+    std::vector<size_t> order = CallOrder(records);
+    MoveIntoOrder(records, order);
+}
 
 void SortByCallWithGapPasses(StationRecords& records) {
     const double count = static_cast<double>(records.size()) - 1;
