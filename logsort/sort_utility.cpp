@@ -61,16 +61,17 @@ void WriteSortedRecords(const StationRecords& records, const std::vector<size_t>
     ClearScreen();
 }
 
-// A file that cannot be read or written stops the utility. A rewrite goes to a temporary
-// file that takes the old one's place only when complete, so the old file is still whole.
+// A file that cannot be read or written stops the utility. The report goes below what the
+// screen shows, so that a failed rewrite still shows the last call written; the rewrite went
+// to a temporary file that takes the old one's place only when complete, so the old file is
+// still whole.
 void ReportFileError(int code, bool writing) {
     AbandonFile();
     std::string what = writing      ? "WHILE WRITING NET-LOG.DAT - THE OLD FILE IS KEPT"
                        : code == 53 ? ": NET-LOG.DAT WAS NOT FOUND - NOTHING WAS WRITTEN"
                                     : "WHILE READING NET-LOG.DAT - NOTHING WAS WRITTEN";
     sortUtilityReport = "ERROR #" + NumberText(code) + what;
-    ClearScreen();
-    Locate(12, 10);
+    Locate(24, 10);
     PrintText(sortUtilityReport);
     NewLine();
     Delay(3);

@@ -109,7 +109,10 @@ void MoveIntoOrder(StationRecords& records, std::vector<size_t>& order) {
 }  // namespace
 
 std::vector<size_t> CallOrder(const StationRecords& records) {
-    std::vector<size_t> order = OrderOfDistinctCalls(records);
+    // Three records or fewer are not sorted by the passes at all (three end before a gap
+    // of 1), and cost nothing to leave to them.
+    std::vector<size_t> order;
+    if (records.size() > 4) order = OrderOfDistinctCalls(records);
     if (order.empty()) order = OrderOfGapPasses(records);
     return order;
 }
