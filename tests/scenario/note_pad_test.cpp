@@ -109,6 +109,20 @@ TEST(NotePad, TheFullPad) {
     EXPECT_EQ(s.row(21), Blank());
 }
 
+TEST(NotePad, AFullPadsRetypedSixteenthLineComesBackOnlyOnce) {
+    Scenario s;
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 15; ++i) lines.push_back("n" + std::to_string(i));
+    OpenWithLines(s, lines);
+    s.alt('E').type("16").enter().type("r").type("x").enter();  // retypes the unseen line
+    s.alt('E').type("3").enter().type("d");
+    s.expectRow(18, 1, "   15  x_");  // it became the line being typed
+    s.enter();
+    s.alt('E').type("2").enter().type("d");
+    s.expectRow(18, 1, "   15  _ ");
+    EXPECT_EQ(NotePad[15], "");
+}
+
 TEST(NotePad, AltCClearsEveryLine) {
     Scenario s;
     OpenWithLines(s, {"first note here", "second"});
