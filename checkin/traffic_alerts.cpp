@@ -31,6 +31,12 @@ void AnnounceLine(const std::string& line) {
     }
 }
 
+// A station is never alerted about its own slots: it cannot give itself a call, and the
+// answer would empty its own item or drop it in the middle of its check-in.
+bool SameStation(const CheckIn& a, const CheckIn& b) {
+    return BaseCall(a.call) == BaseCall(b.call);
+}
+
 void MarkStationDropped(const std::string& base) {
     for (int k = 1; k <= lastSlot; ++k) {
         CheckIn& slot = CheckInList[k];
@@ -92,7 +98,8 @@ void ScanArea() {
     const CheckIn& x = CheckInList[currentSlot];
     for (int k = 1; k <= lastSlot - 1; ++k) {
         CheckIn& other = CheckInList[k];
-        if (other.traffic.empty() || !NamesArea(x.qth, other.traffic)) continue;
+        if (other.traffic.empty() || SameStation(other, x) || !NamesArea(x.qth, other.traffic))
+            continue;
         AnnounceLine(x.name + ", CALL " + other.name + " " + BaseCall(other.call) +
                      ".  HE HAS TRAFFIC FOR YOUR AREA");
         other.traffic.clear();
@@ -106,7 +113,8 @@ void ScanLookingForYou() {
     const CheckIn& x = CheckInList[currentSlot];
     for (int k = 1; k <= lastSlot - 1; ++k) {
         CheckIn& other = CheckInList[k];
-        if (other.traffic.empty() || !NamesCall(x.call, other.traffic)) continue;
+        if (other.traffic.empty() || SameStation(other, x) || !NamesCall(x.call, other.traffic))
+            continue;
         AnnounceLine(x.name + " CALL " + other.name + ", " + BaseCall(other.call) +
                      ".  HE IS LOOKING FOR YOU");
         other.traffic.clear();
@@ -120,7 +128,7 @@ void MatchTraffic() {
     bool matched = false;
     for (int k = 1; k <= pendingStart - 1 && !x.traffic.empty(); ++k) {
         const CheckIn& other = CheckInList[k];
-        if (!NewTrafficNames(other, x.traffic)) continue;
+        if (SameStation(other, x) || !NewTrafficNames(other, x.traffic)) continue;
         matched = true;
         SetColour(colours.prompt);
         AnnounceLine(x.name + ".  GIVE " + other.name + ", " + BaseCall(other.call) + " IN " +
@@ -154,7 +162,8 @@ void CallAlert(int slot) {
     bool announced = false;
     for (int k = 1; k <= lastSlot; ++k) {
         CheckIn& other = CheckInList[k];
-        if (other.traffic.empty() || !NamesCall(x.call, other.traffic)) continue;
+        if (other.traffic.empty() || SameStation(other, x) || !NamesCall(x.call, other.traffic))
+            continue;
         AnnounceLine(x.name + " CALL " + other.name + ", " + other.call +
                      ".  HE IS LOOKING FOR YOU");
         other.traffic.clear();
@@ -172,7 +181,7 @@ void TrafficAlert(int slot) {
     bool matched = false;
     for (int k = 1; k <= lastSlot && !x.traffic.empty(); ++k) {
         CheckIn& other = CheckInList[k];
-        if (!CorrectedTrafficNames(other, x.traffic)) continue;
+        if (SameStation(other, x) || !CorrectedTrafficNames(other, x.traffic)) continue;
         AnnounceLine(x.name + ".  GIVE " + other.name + ", " + BaseCall(other.call) + " IN " +
                      other.qth + " A CALL.");
         x.traffic.clear();

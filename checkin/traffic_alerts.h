@@ -1,6 +1,7 @@
 // Comparing traffic items with the calls and towns on the check-in list, and telling the
 // operator when two stations should be put in contact. The alert lines stand on rows 17 to
-// 22 of the check-in screens; row 23 belongs to the questions and hints below them.
+// 22 of the check-in screens; row 23 belongs to the questions and hints below them. No
+// station is ever alerted about slots of its own.
 #pragma once
 
 #include <string>

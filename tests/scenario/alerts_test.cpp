@@ -126,6 +126,32 @@ TEST(Alerts, NoContactDropsTheStationAndOffersTheNext) {
     EXPECT_EQ(s.takeSounds(), twoBeeps);
 }
 
+TEST(Alerts, AStationIsNeverOfferedItsOwnSlots) {
+    Scenario s;
+    s.stationFile(kStations);
+    s.start().type("GHI").enter().enter().enter().enter();  // EVA of NORTHTOWN, no traffic
+    s.type("ABC").enter().enter().enter().type("one").enter();
+    s.takeSounds();
+    s.type("north").enter();  // names ANNA's own town: only EVA is offered
+    s.expectRow(17, 20, "ANNA.  GIVE EVA, QQ3GHI IN NORTHTOWN A CALL.");
+    s.type("n");  // EVA has gone; ANNA's own first slot is not offered next
+    EXPECT_EQ(s.row(17), Blank());
+    EXPECT_EQ(s.row(21), Blank());
+    EXPECT_EQ(CheckInList[1].call, "QQ3GHI *");
+    EXPECT_EQ(CheckInList[2].call, "QQ1ABC");
+    EXPECT_EQ(CheckInList[3].traffic, "NORTH");
+    EXPECT_EQ(s.takeSounds(), kWarningBeep);
+    s.type("abc").enter().enter();  // an item naming its own call
+    EXPECT_EQ(CheckInList[4].traffic, "ABC");
+    EXPECT_EQ(CheckInList[4].call, "QQ1ABC+");
+
+    // Checking in again, the station hears nothing of its own earlier traffic.
+    s.type("ABC").enter().enter().enter();
+    EXPECT_EQ(s.row(17), Blank());
+    EXPECT_TRUE(s.takeSounds().empty());
+    EXPECT_EQ(CheckInList[3].traffic, "NORTH");
+}
+
 // ---- The correction routines ------------------------------------------------------------
 
 TEST(Alerts, ACorrectedItemAnnouncesOnlyTheFirstStationItNames) {
@@ -151,13 +177,24 @@ TEST(Alerts, ACorrectedItemAnnouncesOnlyTheFirstStationItNames) {
     EXPECT_EQ(s.row(23), Blank());
 }
 
-TEST(Alerts, ACorrectedItemThatNamesNobody) {
+TEST(Alerts, ACorrectedItemThatNamesNobodyElse) {
     Scenario s;
-    RunOnList(s, {{"QQ1ABC", "ANNA", "NORTHTOWN", "ZZZ", "", ""}}, [] { TrafficAlert(1); });
-    s.expectRow(21, 28, "ZZZ IS NOT ON FREQUENCY");
+    RunOnList(s,
+              {{"QQ1ABC", "ANNA", "NORTHTOWN", "", "", ""},
+               {"QQ1ABC+", "ANNA", "NORTHTOWN", "ZZZ", "", ""}},
+              [] {
+                  CheckInList[2].traffic = "NORTH";  // its own town only
+                  TrafficAlert(2);
+                  CheckInList[2].traffic = "ZZZ";
+                  TrafficAlert(2);
+              });
+    s.expectRow(21, 28, "NORTH IS NOT ON FREQUENCY");
+    EXPECT_TRUE(s.takeSounds().empty());
+    s.enter();
+    s.expectRow(21, 28, "ZZZ IS NOT ON FREQUENCY  ");
     s.expectColour(21, 28, kYellow);
     s.expectRow(23, 28, "HIT ANY KEY TO CONTINUE");
-    EXPECT_EQ(CheckInList[1].traffic, "ZZZ");
+    EXPECT_EQ(CheckInList[2].traffic, "ZZZ");
     s.enter();
     EXPECT_TRUE(s.ended());
     EXPECT_EQ(s.row(21), Blank());
