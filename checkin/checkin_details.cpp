@@ -98,7 +98,7 @@ void RedrawTrafficScreen(int k) {
 
 // Item k of two or more takes a further slot of the station, and the pending calls of the
 // batch move up one slot behind it.
-void TakeFurtherSlot() {
+void TakeFurtherSlot(int k) {
     const CheckIn& previous = CheckInList[currentSlot - 1];
     CheckIn& slot = CheckInList[currentSlot];
     for (int s = lastSlot; s >= currentSlot; --s)
@@ -106,7 +106,7 @@ void TakeFurtherSlot() {
     slot.scratchCall.clear();
     ++lastSlot;
     ++pendingStart;
-    slot.call = previous.call.ends_with("+") ? previous.call : previous.call + "+";
+    slot.call = k == 2 ? previous.call + "+" : previous.call;
     slot.name = previous.name;
     slot.qth = previous.qth;
 }
@@ -176,7 +176,7 @@ void TakeTraffic() {
             if (k >= 2) --currentSlot;
             break;
         }
-        if (k >= 2) TakeFurtherSlot();
+        if (k >= 2) TakeFurtherSlot(k);
         CheckIn& slot = CheckInList[currentSlot];
         slot.time = openedAt;
         slot.traffic = UpperCase(item);
@@ -246,7 +246,6 @@ void FinishCheckIn() {
     ShowTrafficQuestion();
     TakeTraffic();
     PrintLogLine();
-    currentSlot = currentSlot + 1;
-    pendingStart = currentSlot;
+    pendingStart = ++currentSlot;
     ClearScreen();
 }
