@@ -4,11 +4,13 @@
 # runs in a pseudo-terminal of 80 x 25 made by `script`, so it draws its screens as it would
 # for an operator; what the terminal is sent goes to /dev/null. Best of five runs each.
 #
-#   bench/logsort_vs_sort.sh [path/to/logsort] [lines]
+#   bench/logsort_vs_sort.sh [path/to/tallyrig] [path/to/logsort] [lines]
+#
+# (bench/run passes both programs; only logsort is used.)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-logsort="$(realpath "${1:-$here/../build/logsort}")"
-lines="${2:-1000000}"
+logsort="$(realpath "${2:-$here/../build/logsort}")"
+lines="${3:-1000000}"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

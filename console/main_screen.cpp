@@ -5,6 +5,7 @@
 #include "console/console_state.h"
 #include "console/quit.h"
 #include "console/screen_helpers.h"
+#include "notepad/note_pad.h"
 #include "services/console_services.h"
 #include "stations/sort_command.h"
 
@@ -150,9 +151,10 @@ struct CommandKey {
 };
 
 const CommandKey kCommands[] = {
-    {17, QuitNow},      // Alt-W
-    {50, ShowMemory},   // Alt-M
-    {31, SortCommand},  // Alt-S
+    {17, QuitNow},         // Alt-W
+    {50, ShowMemory},      // Alt-M
+    {31, SortCommand},     // Alt-S
+    {25, NotePadCommand},  // Alt-P
 };
 
 Entry UnknownCommandKey() {

@@ -5,6 +5,7 @@
 #include "console/error_handler.h"
 #include "console/main_screen.h"
 #include "console/settings.h"
+#include "notepad/note_pad.h"
 #include "services/console_services.h"
 #include "stations/station_file.h"
 
@@ -19,6 +20,7 @@ void StartProgram() {
     UseColourScheme(1);
     SetColour(colours.normal, colours.background, colours.border);
     StartConsoleState();
+    StartNotePad();
 }
 
 }  // namespace

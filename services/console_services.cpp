@@ -336,7 +336,8 @@ void NewLine() {
 
 std::string ReadKey() {
     PresentIfChanged();
-    std::string key = theDevice->PollKey(10);
+    // Long enough that a waiting console costs next to no CPU; a key still ends the wait at once.
+    std::string key = theDevice->PollKey(50);
     WaitEnded();
     return key;
 }

@@ -23,10 +23,24 @@ StationRecords ReadStationRecords() {
 
 namespace {
 
+// A reply typed in double quotes may hold a comma, and a field read in quotes may start with
+// a blank; such a field is written in quotes so that it reads back as the same one field.
+void AppendField(std::string& line, const std::string& field) {
+    bool quoted = field.find(',') != std::string::npos || field.starts_with(' ');
+    if (quoted) line += '"';
+    line += field;
+    if (quoted) line += '"';
+}
+
 // Into a line kept from the one before, so that a long file is written without making a new
 // string for every record.
 void JoinStationLine(const StationRecord& record, std::string& line) {
-    line.assign(record.call).append(",").append(record.name).append(",").append(record.qth);
+    line.clear();
+    AppendField(line, record.call);
+    line += ',';
+    AppendField(line, record.name);
+    line += ',';
+    AppendField(line, record.qth);
 }
 
 }  // namespace
