@@ -1,7 +1,8 @@
-// Sorting station records in memory: the gap passes against the sort that is used when no
-// two calls are equal. Both are timed on the same generated files of distinct calls, in
-// random order and as an operator's file usually stands (sorted, with new stations added at
-// the end since the last sort).
+// Sorting station records in memory: the gap passes on the records as the method states
+// them, against SortByCall. Both are timed on the same generated files: distinct calls in
+// random order; distinct calls as an operator's file usually stands (sorted, with new
+// stations added at the end since the last sort); and every call twice, in random order,
+// where SortByCall must leave equal calls where the passes do.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,8 +14,10 @@
 
 namespace {
 
-// Distinct calls shaped like real ones: one or two letters, a digit, one to three letters.
-StationRecords GeneratedRecords(size_t count, bool mostlySorted) {
+enum Arrangement { kRandom, kMostlySorted, kEveryCallTwice };
+
+// Calls shaped like real ones: one or two letters, a digit, one to three letters.
+StationRecords GeneratedRecords(size_t count, long arrangement) {
     std::mt19937 random(static_cast<unsigned>(count));
     auto letter = [&] { return static_cast<char>('A' + random() % 26); };
     std::unordered_set<std::string> calls;
@@ -27,26 +30,30 @@ StationRecords GeneratedRecords(size_t count, bool mostlySorted) {
         for (unsigned n = 1 + random() % 3; n > 0; --n) call += letter();
         if (!calls.insert(call).second) continue;
         records.push_back({call, "ANNA", "NORTHTOWN"});
+        if (arrangement == kEveryCallTwice && records.size() <= count)
+            records.push_back({call, "BERT", "SOUTHVILLE"});
     }
-    if (mostlySorted) {
-        // All but the last hundredth in order.
-        auto end = records.end() - static_cast<long>(count / 100);
-        std::sort(records.begin() + 1, end,
-                  [](const StationRecord& a, const StationRecord& b) { return a.call < b.call; });
-    }
+    auto byCall = [](const StationRecord& a, const StationRecord& b) { return a.call < b.call; };
+    if (arrangement == kMostlySorted)
+        std::sort(records.begin() + 1, records.end() - static_cast<long>(count / 100), byCall);
+    else
+        std::shuffle(records.begin() + 1, records.end(), random);
     return records;
 }
 
 template <void (*Sort)(StationRecords&)>
 void Sorting(benchmark::State& state) {
     const StationRecords original =
-        GeneratedRecords(static_cast<size_t>(state.range(0)), state.range(1) != 0);
+        GeneratedRecords(static_cast<size_t>(state.range(0)), state.range(1));
     for (auto _ : state) {
         state.PauseTiming();
         StationRecords records = original;
         state.ResumeTiming();
         Sort(records);
         benchmark::DoNotOptimize(records.data());
+        state.PauseTiming();
+        records = StationRecords();  // its memory given back outside the timing
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -56,26 +63,23 @@ void FastPath(StationRecords& records) { SortByCall(records); }
 
 }  // namespace
 
+// arrangement: 0 distinct calls in random order, 1 mostly sorted, 2 every call twice.
 BENCHMARK(Sorting<GapPasses>)
     ->Name("GapPasses")
-    ->ArgNames({"records", "mostlySorted"})
-    ->Args({4000, 0})
-    ->Args({4000, 1})
-    ->Args({100000, 0})
-    ->Args({100000, 1})
+    ->ArgNames({"records", "arrangement"})
+    ->ArgsProduct({{4000, 100000}, {kRandom, kMostlySorted, kEveryCallTwice}})
     ->Unit(benchmark::kMillisecond);
-// One run is enough to see the order of magnitude at a million records.
+// Seconds a run at a million records: one run shows the order of magnitude.
 BENCHMARK(Sorting<GapPasses>)
     ->Name("GapPasses")
-    ->ArgNames({"records", "mostlySorted"})
-    ->Args({1000000, 0})
-    ->Args({1000000, 1})
+    ->ArgNames({"records", "arrangement"})
+    ->ArgsProduct({{1000000}, {kRandom, kMostlySorted, kEveryCallTwice}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Sorting<FastPath>)
-    ->Name("FastPath")
-    ->ArgNames({"records", "mostlySorted"})
-    ->ArgsProduct({{4000, 100000, 1000000}, {0, 1}})
+    ->Name("SortByCall")
+    ->ArgNames({"records", "arrangement"})
+    ->ArgsProduct({{4000, 100000, 1000000}, {kRandom, kMostlySorted, kEveryCallTwice}})
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

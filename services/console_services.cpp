@@ -675,10 +675,16 @@ void SkipEmptyLines() {
         ++file.position;
 }
 
-long LinesLeft() {
+long FilledLinesLeft() {
     RequireMode(FileMode::reading);
     std::string_view left(file.data.data() + file.position, file.end - file.position);
-    return static_cast<long>(std::count(left.begin(), left.end(), '\n'));
+    long lines = 0;
+    while (!left.empty()) {
+        size_t end = std::min(left.find('\n'), left.size());
+        if (left.substr(0, end).find_first_not_of(" \r") != std::string_view::npos) ++lines;
+        left.remove_prefix(std::min(end + 1, left.size()));
+    }
+    return lines;
 }
 
 void CloseAll() {

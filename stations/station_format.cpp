@@ -10,7 +10,8 @@ StationRecords ReadStationRecords() {
     CloseAll();
     OpenForReading(kStationFileName);
     StationRecords records(1);
-    records.reserve(static_cast<size_t>(LinesLeft()) + 2);
+    // One record a line, as the programs write the file.
+    records.reserve(static_cast<size_t>(FilledLinesLeft()) + 1);
     for (SkipEmptyLines(); !AtEnd(); SkipEmptyLines()) {
         StationRecord& record = records.emplace_back();
         record.call = ReadItem();

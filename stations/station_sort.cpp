@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 #include <utility>
 
 #include "services/console_services.h"
@@ -42,50 +41,51 @@ void SortByLeadingBytes(std::vector<SortKey>& keys) {
     }
 }
 
-// The call order when no two calls are equal, in which case it is the only ascending
-// order; empty when two are.
-std::vector<size_t> OrderOfDistinctCalls(const StationRecords& records) {
+// The records' keys in call order, equal calls side by side.
+std::vector<SortKey> KeysInCallOrder(const StationRecords& records) {
     std::vector<SortKey> keys;
     keys.reserve(records.size());
     for (size_t r = 1; r < records.size(); ++r) keys.push_back({LeadingBytes(records[r].call), r});
     SortByLeadingBytes(keys);
-    auto byCall = [&records](const SortKey& a, const SortKey& b) {
-        return records[a.record].call < records[b.record].call;
-    };
     for (auto run = keys.begin(); run != keys.end();) {
         auto end = std::find_if(run, keys.end(),
                                 [run](const SortKey& key) { return key.leading != run->leading; });
-        std::sort(run, end, byCall);
-        for (auto key = run; key + 1 < end; ++key)
-            if (!byCall(key[0], key[1])) return {};
+        std::sort(run, end, [&records](const SortKey& a, const SortKey& b) {
+            return records[a.record].call < records[b.record].call;
+        });
         run = end;
     }
-    std::vector<size_t> order(1);
-    order.reserve(records.size());
-    for (const SortKey& key : keys) order.push_back(key.record);
-    return order;
+    return keys;
 }
 
-// The same passes as SortByCallWithGapPasses, exchanging record numbers instead of the
-// records: where calls are equal, only the passes tell the order they end in.
-std::vector<size_t> OrderOfGapPasses(const StationRecords& records) {
-    std::vector<size_t> order(records.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    const double count = static_cast<double>(records.size()) - 1;
+// A record with the rank of its call among the calls on file, equal calls sharing one:
+// comparing ranks is comparing calls, only faster. Four bytes each are room for more
+// records than memory holds.
+struct RankedRecord {
+    std::uint32_t rank;
+    std::uint32_t record;
+};
+
+// The same passes as SortByCallWithGapPasses, on the ranks.
+void SortWithGapPasses(std::vector<RankedRecord>& ranked) {
+    const double count = static_cast<double>(ranked.size()) - 1;
     for (double gap = count / 2; gap > 0; gap = Int(gap / 2)) {
+        // Only the first gap can hold a half; at the others i + gap needs no rounding.
+        const bool whole = gap == Int(gap);
+        const long last = static_cast<long>(Int(count - gap));
         bool exchanged = true;
         while (exchanged) {
             exchanged = false;
-            for (long i = 1; i <= count - gap; ++i) {
-                long j = RoundHalfEven(static_cast<double>(i) + gap);
-                if (records[order[i]].call > records[order[j]].call) {
-                    std::swap(order[i], order[j]);
+            for (long i = 1; i <= last; ++i) {
+                long j = whole ? i + static_cast<long>(gap)
+                               : RoundHalfEven(static_cast<double>(i) + gap);
+                if (ranked[i].rank > ranked[j].rank) {
+                    std::swap(ranked[i], ranked[j]);
                     exchanged = true;
                 }
             }
         }
     }
-    return order;
 }
 
 // Moves every record to its place, one cycle of the order at a time, without a second copy
@@ -109,11 +109,27 @@ void MoveIntoOrder(StationRecords& records, std::vector<size_t>& order) {
 }  // namespace
 
 std::vector<size_t> CallOrder(const StationRecords& records) {
-    // Three records or fewer are not sorted by the passes at all (three end before a gap
-    // of 1), and cost nothing to leave to them.
-    std::vector<size_t> order;
-    if (records.size() > 4) order = OrderOfDistinctCalls(records);
-    if (order.empty()) order = OrderOfGapPasses(records);
+    std::vector<SortKey> keys = KeysInCallOrder(records);
+    auto sameCall = [&records](const SortKey& a, const SortKey& b) {
+        return a.leading == b.leading && records[a.record].call == records[b.record].call;
+    };
+    std::vector<size_t> order(1);
+    order.reserve(records.size());
+    // With no two calls equal there is only one ascending order, and from four records on
+    // the passes find it too (three end before a gap of 1).
+    if (keys.size() >= 4 && std::adjacent_find(keys.begin(), keys.end(), sameCall) == keys.end()) {
+        for (const SortKey& key : keys) order.push_back(key.record);
+        return order;
+    }
+    // Otherwise only the passes tell where they leave equal calls.
+    std::vector<RankedRecord> ranked(records.size());
+    std::uint32_t rank = 0;
+    for (size_t k = 0; k < keys.size(); ++k) {
+        if (k > 0 && !sameCall(keys[k - 1], keys[k])) ++rank;
+        ranked[keys[k].record] = {rank, static_cast<std::uint32_t>(keys[k].record)};
+    }
+    SortWithGapPasses(ranked);
+    for (size_t k = 1; k < ranked.size(); ++k) order.push_back(ranked[k].record);
     return order;
 }
 
