@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string_view>
 #include <vector>
 
@@ -54,9 +54,16 @@ void PutChar(unsigned char ch) {
 // wait (a long file written with a line shown for each record) is shown too, at a line's
 // end, but at most this often, so that the terminal is not sent every change; a screen drawn
 // right after a wait is shown whole at the next one.
-using SteadyClock = std::chrono::steady_clock;
-constexpr auto kPresentationInterval = std::chrono::milliseconds(40);
-SteadyClock::time_point lastShown;  // the last presentation, or the end of the last wait
+constexpr long long kPresentationInterval = 40;  // milliseconds
+long long lastShown = 0;  // the last presentation, or the end of the last wait
+
+// Read at every line end, so a clock that costs next to nothing to read; its resolution of a
+// few milliseconds is ample for the interval.
+long long MillisecondsNow() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return now.tv_sec * 1000LL + now.tv_nsec / 1000000;
+}
 
 void PresentIfChanged() {
     if (!screenChanged) return;
@@ -66,13 +73,13 @@ void PresentIfChanged() {
 
 void PresentIfDue() {
     if (!screenChanged) return;
-    SteadyClock::time_point now = SteadyClock::now();
+    long long now = MillisecondsNow();
     if (now - lastShown < kPresentationInterval) return;
     PresentIfChanged();
     lastShown = now;
 }
 
-void WaitEnded() { lastShown = SteadyClock::now(); }
+void WaitEnded() { lastShown = MillisecondsNow(); }
 
 // ---- Files ----------------------------------------------------------------------------------
 
@@ -254,7 +261,7 @@ void StartServices(Device& newDevice, Clock& newClock, PrinterPort& newPrinter) 
     screen = ScreenBuffer{};
     screenChanged = true;
     // The first line a program writes is shown at once.
-    lastShown = SteadyClock::now() - kPresentationInterval;
+    lastShown = MillisecondsNow() - kPresentationInterval;
     printerLine.clear();
     printerColumn = 1;
     printerTrouble = nullptr;
@@ -671,8 +678,8 @@ bool AtEnd() {
 
 void SkipEmptyLines() {
     RequireMode(FileMode::reading);
-    while (file.position < file.end && std::strchr(" \r\n", file.data[file.position]) != nullptr)
-        ++file.position;
+    auto passedOver = [](char c) { return c == ' ' || c == '\r' || c == '\n'; };
+    while (file.position < file.end && passedOver(file.data[file.position])) ++file.position;
 }
 
 long FilledLinesLeft() {
