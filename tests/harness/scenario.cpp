@@ -43,8 +43,18 @@ Scenario& Scenario::stationFile(const std::vector<std::string>& lines) {
 }
 
 Scenario& Scenario::start() {
-    return startProgram([this] { RunConsole(device, device.clock, device.printer); });
+    if (!fileExists("NET.CFG")) writeFile("NET.CFG", " 1 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n");
+    LocalTime startTime = device.clock.Now();
+    startAtTitle().passTitle();
+    device.clock.Set(startTime);
+    return *this;
 }
+
+Scenario& Scenario::startAtTitle() {
+    return startProgram([this] { exitStatus = RunConsole(device, device.clock, device.printer); });
+}
+
+Scenario& Scenario::passTitle() { return wait(5); }
 
 Scenario& Scenario::startProgram(std::function<void()> program) {
     device.StartProgram([this, program] {
