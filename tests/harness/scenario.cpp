@@ -95,6 +95,12 @@ Scenario& Scenario::wait(double seconds) {
 
 std::string Scenario::row(int row) const { return text(row, 1, kColumns); }
 
+std::string RowOf(const ScreenBuffer& screen, int row) {
+    std::string result;
+    for (const Cell& cell : screen.cells[row - 1]) result += static_cast<char>(cell.ch);
+    return result;
+}
+
 std::string Scenario::text(int row, int column, int length) const {
     std::string result;
     for (int c = column; c < column + length && c <= kColumns; ++c)

@@ -81,6 +81,9 @@ private:
     size_t soundsTaken = 0;
 };
 
+// All 80 characters of a row of a screen kept earlier, such as one of device.pauseScreens.
+std::string RowOf(const ScreenBuffer& screen, int row);
+
 // Sound sequences the program makes.
 extern const std::vector<SoundMade> kWarningBeep;
 extern const std::vector<SoundMade> kErrorBeep;
