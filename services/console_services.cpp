@@ -313,7 +313,8 @@ void NewLine() {
 
 std::string ReadKey() {
     PresentIfChanged();
-    return theDevice->PollKey(10);
+    // Long enough that a waiting console costs next to no CPU; a key still ends the wait at once.
+    return theDevice->PollKey(50);
 }
 
 std::string UpperCase(const std::string& s) {

@@ -1,5 +1,7 @@
 #include "services/terminal_device.h"
 
+#include "services/console_services.h"
+
 #include <langinfo.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -93,48 +95,40 @@ constexpr int kNoInput = -1;
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-// PC scan codes of the letter keys, A to Z.
-constexpr int kLetterScanCode[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                     49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-
-std::string Extended(int scanCode) { return std::string(1, '\0') + static_cast<char>(scanCode); }
-
 // Alt with a letter, a digit, "-" or "="; "" for any other character.
 std::string AltKey(int character) {
-    if (character >= 'a' && character <= 'z') character -= 'a' - 'A';
-    if (character >= 'A' && character <= 'Z') return Extended(kLetterScanCode[character - 'A']);
-    if (character >= '1' && character <= '9') return Extended(120 + character - '1');
-    if (character == '0') return Extended(129);
-    if (character == '-') return Extended(130);
-    if (character == '=') return Extended(131);
+    if (character <= 0 || character >= 128) return "";
+    if (int code = AltScanCode(static_cast<char>(character)); code != 0) return ExtendedKey(code);
+    if (character == '-') return ExtendedKey(130);
+    if (character == '=') return ExtendedKey(131);
     return "";
 }
 
 std::string CursesKey(int key) {
-    if (key >= KEY_F(1) && key <= KEY_F(10)) return Extended(59 + key - KEY_F(1));
+    if (key >= KEY_F(1) && key <= KEY_F(10)) return ExtendedKey(59 + key - KEY_F(1));
     // Terminals report Shift-F1 to Shift-F10 as F13 to F22.
-    if (key >= KEY_F(13) && key <= KEY_F(22)) return Extended(84 + key - KEY_F(13));
+    if (key >= KEY_F(13) && key <= KEY_F(22)) return ExtendedKey(84 + key - KEY_F(13));
     switch (key) {
-    case KEY_F(11): return Extended(133);
-    case KEY_F(12): return Extended(134);
+    case KEY_F(11): return ExtendedKey(133);
+    case KEY_F(12): return ExtendedKey(134);
     case KEY_ENTER: return "\r";
     case KEY_BACKSPACE: return "\b";
     case KEY_HOME:
-    case KEY_A1: return Extended(71);
-    case KEY_UP: return Extended(72);
+    case KEY_A1: return ExtendedKey(71);
+    case KEY_UP: return ExtendedKey(72);
     case KEY_PPAGE:
-    case KEY_A3: return Extended(73);
-    case KEY_LEFT: return Extended(75);
-    case KEY_B2: return Extended(76);
-    case KEY_RIGHT: return Extended(77);
+    case KEY_A3: return ExtendedKey(73);
+    case KEY_LEFT: return ExtendedKey(75);
+    case KEY_B2: return ExtendedKey(76);
+    case KEY_RIGHT: return ExtendedKey(77);
     case KEY_END:
-    case KEY_C1: return Extended(79);
-    case KEY_DOWN: return Extended(80);
+    case KEY_C1: return ExtendedKey(79);
+    case KEY_DOWN: return ExtendedKey(80);
     case KEY_NPAGE:
-    case KEY_C3: return Extended(81);
-    case KEY_IC: return Extended(82);
-    case KEY_DC: return Extended(83);
-    case KEY_BTAB: return Extended(15);
+    case KEY_C3: return ExtendedKey(81);
+    case KEY_IC: return ExtendedKey(82);
+    case KEY_DC: return ExtendedKey(83);
+    case KEY_BTAB: return ExtendedKey(15);
     default: return "";  // keys a PC keyboard does not have
     }
 }
@@ -146,36 +140,36 @@ std::string CursesKey(int key) {
 std::string ControlSequenceKey(const std::string& parameters, int last) {
     if (parameters.find(';') != std::string::npos) return "";
     switch (last) {
-    case 'A': return Extended(72);
-    case 'B': return Extended(80);
-    case 'C': return Extended(77);
-    case 'D': return Extended(75);
-    case 'H': return Extended(71);
-    case 'F': return Extended(79);
+    case 'A': return ExtendedKey(72);
+    case 'B': return ExtendedKey(80);
+    case 'C': return ExtendedKey(77);
+    case 'D': return ExtendedKey(75);
+    case 'H': return ExtendedKey(71);
+    case 'F': return ExtendedKey(79);
     case 'M': return "\r";  // keypad Enter in application mode
     case 'P':
     case 'Q':
     case 'R':
-    case 'S': return parameters.empty() ? Extended(59 + last - 'P') : "";
+    case 'S': return parameters.empty() ? ExtendedKey(59 + last - 'P') : "";
     case '~': break;
     default: return "";
     }
     int number = std::atoi(parameters.c_str());
     switch (number) {
     case 1:
-    case 7: return Extended(71);
-    case 2: return Extended(82);
-    case 3: return Extended(83);
+    case 7: return ExtendedKey(71);
+    case 2: return ExtendedKey(82);
+    case 3: return ExtendedKey(83);
     case 4:
-    case 8: return Extended(79);
-    case 5: return Extended(73);
-    case 6: return Extended(81);
-    case 23: return Extended(133);
-    case 24: return Extended(134);
+    case 8: return ExtendedKey(79);
+    case 5: return ExtendedKey(73);
+    case 6: return ExtendedKey(81);
+    case 23: return ExtendedKey(133);
+    case 24: return ExtendedKey(134);
     default: break;
     }
-    if (number >= 11 && number <= 15) return Extended(59 + number - 11);  // F1-F5
-    if (number >= 17 && number <= 21) return Extended(64 + number - 17);  // F6-F10
+    if (number >= 11 && number <= 15) return ExtendedKey(59 + number - 11);  // F1-F5
+    if (number >= 17 && number <= 21) return ExtendedKey(64 + number - 17);  // F6-F10
     return "";
 }
 
@@ -261,8 +255,9 @@ extern "C" void __asan_on_error() { RestoreTerminal(); }
 
 TerminalDevice::TerminalDevice() {
     UseUtf8Locale();
-    set_escdelay(kEscapeDelayMilliseconds);
     initscr();
+    // After initscr, which would take an ESCDELAY from the environment instead.
+    set_escdelay(kEscapeDelayMilliseconds);
     raw();  // no flow control and no signal keys: Ctrl-Q, Ctrl-S and Ctrl-C arrive as keys
     noecho();
     nonl();
@@ -271,6 +266,10 @@ TerminalDevice::TerminalDevice() {
     curs_set(0);
     if (has_colors() && start_color() == OK && COLORS >= 8) {
         colourMode_ = COLORS >= 16 ? ColourMode::sixteen : ColourMode::eight;
+        // Every cell has a pair of its own, so pair 0 can stay the terminal's own colours:
+        // curses then leaves the terminal in them after each update with one short reset
+        // instead of switching to white on black.
+        use_default_colors();
     }
     open_ = true;
     terminalActive = 1;
@@ -371,6 +370,8 @@ void TerminalDevice::PlaceCursor(const ScreenBuffer& screen) {
               std::clamp(cursorColumn_, 1, kColumns) - 1);
     }
     curs_set(cursorShown_ ? 1 : 0);
+    // A hidden cursor may stay wherever the last change left it: no bytes to move it back.
+    leaveok(stdscr, cursorShown_ ? FALSE : TRUE);
 }
 
 // Decides from the window's size whether the buffer can be shown, and repaints what fits.
@@ -428,7 +429,7 @@ std::string TerminalDevice::PollKey(int waitMilliseconds) {
 std::string TerminalDevice::Decode(int input) {
     if (input >= KEY_MIN) return CursesKey(input);
     switch (input) {
-    case 0: return Extended(3);  // Ctrl-@, as the PC keyboard reports it
+    case 0: return ExtendedKey(3);  // Ctrl-@, as the PC keyboard reports it
     case 10:
     case 13: return "\r";
     case 8:
@@ -448,12 +449,12 @@ std::string TerminalDevice::DecodeEscape() {
     if (next == '[' || next == 'O') {
         int after = NextInput(0);
         if (after == kNoInput) return AltKey(next);
-        if (next == 'O') return ControlSequenceKey("", after);
         std::string parameters;
-        while (after >= 0x20 && after <= 0x3F) {
+        while (next == '[' && after >= 0x20 && after <= 0x3F) {
             parameters += static_cast<char>(after);
             after = NextInput(0);
         }
+        if (after >= KEY_MIN) PushBack(after);  // a resize, say, must not be lost in here
         return ControlSequenceKey(parameters, after);
     }
     if (next < KEY_MIN) {
