@@ -26,6 +26,9 @@ void StartProgram() {
     LoadStationFile();
     RunTitleAndConfiguration();
     StartConsoleState();
+    // From here on every operation that can fail names its own place; a failure that does
+    // not is reported at marker 0 rather than at the last place of the start-up.
+    SetErrorMarker(0);
 }
 
 bool SameFailure(const RunTimeError& a, const RunTimeError& b) {

@@ -147,6 +147,7 @@ int OpenNamed(const std::string& path, double timeLimit, int& code) {
             Pause(MillisecondsUntil(deadline));
             continue;
         }
+        // A parallel port out of paper may refuse to open at all.
         code = errno == ENOSPC ? kOutOfPaper : kDeviceError;
         return -1;
     }
