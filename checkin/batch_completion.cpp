@@ -1,10 +1,156 @@
 #include "checkin/batch_completion.h"
 
-#include "console/console_state.h"
+#include <string>
 
-// Until check-ins are taken, a finished batch is simply closed.
+#include "checkin/checkin_details.h"
+#include "console/colour_scheme.h"
+#include "console/console_state.h"
+#include "console/screen_helpers.h"
+#include "services/console_services.h"
+#include "stations/call_lookup.h"
+#include "stations/station_file.h"
+
+int firstSlot = 1;
+
+namespace {
+
+// A suffix such as /M of a re-typed call: shown after the call, never logged.
+std::string suffix;
+
+enum class Outcome { confirmAgain, done, scratched, moreCheckIns };
+
+std::string BeforeLastSlash(const std::string& call) {
+    size_t slash = call.rfind('/');
+    return slash == std::string::npos ? call : call.substr(0, slash);
+}
+
+// The call leaves the batch; the calls behind it move down one slot.
+void ScratchCall() {
+    CheckIn& slot = CheckInList[currentSlot];
+    slot.call.clear();
+    slot.name.clear();
+    slot.qth.clear();
+    for (int s = currentSlot; s < lastSlot; ++s)
+        CheckInList[s].scratchCall = CheckInList[s + 1].scratchCall;
+    CheckInList[lastSlot] = CheckIn{};
+    --lastSlot;
+    --yourCount;
+    found = false;
+    ClearScreen();
+}
+
+// The call cannot be logged until it is known or long enough to be a new station.
+Outcome CheckCall(std::string text) {
+    for (;;) {
+        size_t slash = text.rfind('/');
+        suffix = slash == std::string::npos ? "" : text.substr(slash);
+        std::string key = BeforeLastSlash(text);
+        LookUpCall(key);
+        CheckIn& slot = CheckInList[currentSlot];
+        if (found) {
+            slot.scratchCall = lookUpKey;
+            ClearScreen();
+            return Outcome::confirmAgain;
+        }
+        if (Len(key) >= 4) {
+            slot.call = key;
+            ClearScreen();
+            Locate(2, 25);
+            SetColour(colours.highlight);
+            PrintText(slot.call + suffix);
+            NewLine();
+            suffix.clear();
+            SetColour(colours.normal);
+            AskNewStation();
+            return Outcome::done;
+        }
+        Locate(8, 19);
+        SetColour(colours.highlight);
+        std::string answer = UpperCase(ReadLine("YOU MUST ENTER THE COMPLETE CALL"));
+        if (answer.empty()) return Outcome::scratched;
+        SetColour(colours.normal);
+        BlankRows(3, 15);
+        text = answer;
+    }
+}
+
+Outcome ShowConfirmation() {
+    CheckIn& slot = CheckInList[currentSlot];
+    Locate(2, 25);
+    if (found) {
+        const StationRecord& record = StationFile[foundRecord];
+        SetColour(colours.highlight);
+        PrintText(slot.call + suffix + ", " + record.name + " IN " + record.qth);
+        NewLine();
+        slot.name = record.name;
+        slot.qth = record.qth;
+    } else {
+        SetColour(colours.prompt);
+        PrintText(slot.scratchCall);
+    }
+
+    SetColour(colours.normal);
+    Locate(22, 16);
+    PrintText("YOU MAY USE THE ");
+    SetColour(colours.highlight);
+    PrintText("S");
+    SetColour(colours.normal);
+    PrintText(")CRATCH KEY TO DELETE CURRENT ENTRY");
+    NewLine();
+    Locate(23, 17);
+    PrintText("YOU MAY USE THE ");
+    SetColour(colours.highlight);
+    PrintText("M");
+    SetColour(colours.normal);
+    PrintText(")ORE KEY TO ENTER MORE CHECK-INS");
+    NewLine();
+
+    Locate(4, 17);
+    PrintText("HIT [ENTER] IF THE ABOVE CALL SIGN IS CORRECT.");
+    NewLine();
+    Locate(6, 17);
+    std::string answer = UpperCase(ReadLine("IF NOT, ENTER THE CORRECT CALL NOW"));
+    BlankRows(17, 23);
+
+    if (answer == "M") return Outcome::moreCheckIns;
+    if (answer == "S") return Outcome::scratched;
+    if (!answer.empty()) {
+        found = false;
+        return CheckCall(answer);
+    }
+    if (!found) return CheckCall(slot.scratchCall);
+    FinishCheckIn();
+    return Outcome::done;
+}
+
+Outcome TakeCheckIn() {
+    firstSlot = pendingStart;
+    currentSlot = pendingStart;
+    alertRow = 16;
+    CheckIn& slot = CheckInList[currentSlot];
+    slot.call = slot.scratchCall;
+    found = false;
+    suffix.clear();
+    LookUpCall(BeforeLastSlash(slot.scratchCall));
+
+    Outcome outcome = Outcome::confirmAgain;
+    while (outcome == Outcome::confirmAgain) outcome = ShowConfirmation();
+    if (outcome == Outcome::scratched) ScratchCall();
+    return outcome;
+}
+
+}  // namespace
+
 Entry CompleteBatch() {
-    pendingStart = currentSlot;
-    lastSlot = currentSlot - 1;
+    ClearScreen();
+    while (pendingStart <= lastSlot) {
+        if (TakeCheckIn() == Outcome::moreCheckIns) {
+            // This call and the rest of the batch stay pending; new calls join behind them.
+            pendingStart = currentSlot;
+            currentSlot = lastSlot + 1;
+            return Entry::ShowMainScreen;
+        }
+    }
+    found = false;
     return Entry::ShowMainScreen;
 }

@@ -1,6 +1,12 @@
-// Completing a batch of typed calls, one check-in after another.
+// Completing a batch of typed calls, one check-in after another: the look-up of each call,
+// the confirmation screen and the operator's answer to it.
 #pragma once
 
 #include "console/main_screen.h"
 
+// The slot at which the check-in being completed starts.
+extern int firstSlot;
+
+// Takes the pending calls in slot order; ends on the main screen when the batch is used up
+// or the operator asks for more check-ins.
 Entry CompleteBatch();

@@ -30,7 +30,23 @@ void MoveSuffixCallToFront() {
     CheckInList[pendingStart].scratchCall = call;
 }
 
+// Slot 201 is only the call field of a full list: a call typed there is not taken.
+Entry RefuseCallForFullList() {
+    ErrorBeep();
+    Locate(21, 27);
+    SetColour(colours.highlight);
+    PrintText("THE CHECK-IN LIST IS FULL");
+    Delay(3);
+    Blanks(21, 27, 25);
+    Field().clear();
+    Blanks(PromptRow(), 36, 30);
+    NewLine();
+    Locate(PromptRow(), 36);
+    return Entry::ResetCallField;
+}
+
 Entry AcceptCall() {
+    if (currentSlot > kLastSlot) return RefuseCallForFullList();
     lastSlot = currentSlot;
     ++currentSlot;
     ++yourCount;

@@ -6,6 +6,7 @@
 #include "console/quit.h"
 #include "console/screen_helpers.h"
 #include "logprint/out_of_memory.h"
+#include "notepad/note_pad.h"
 #include "services/console_services.h"
 #include "stations/sort_command.h"
 
@@ -152,10 +153,11 @@ struct CommandKey {
 };
 
 const CommandKey kCommands[] = {
-    {17, QuitNow},      // Alt-W
-    {16, AskQuit},      // Alt-Q
-    {50, ShowMemory},   // Alt-M
-    {31, SortCommand},  // Alt-S
+    {17, QuitNow},         // Alt-W
+    {16, AskQuit},         // Alt-Q
+    {50, ShowMemory},      // Alt-M
+    {31, SortCommand},     // Alt-S
+    {25, NotePadCommand},  // Alt-P
 };
 
 Entry UnknownCommandKey() {

@@ -9,6 +9,7 @@
 #include "console/main_screen.h"
 #include "console/settings.h"
 #include "console/startup.h"
+#include "notepad/note_pad.h"
 #include "services/console_services.h"
 #include "stations/station_file.h"
 
@@ -26,6 +27,7 @@ void StartProgram() {
     LoadStationFile();
     RunTitleAndConfiguration();
     StartConsoleState();
+    StartNotePad();
     // From here on every operation that can fail names its own place; a failure that does
     // not is reported at marker 0 rather than at the last place of the start-up.
     SetErrorMarker(0);

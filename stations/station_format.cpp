@@ -19,8 +19,19 @@ StationRecords ReadStationRecords() {
     return records;
 }
 
+namespace {
+
+// A reply typed in double quotes may hold a comma, and a field read in quotes may start with
+// a blank; such a field is written in quotes so that it reads back as the same one field.
+std::string FieldText(const std::string& field) {
+    if (field.find(',') != std::string::npos || field.starts_with(' ')) return '"' + field + '"';
+    return field;
+}
+
+}  // namespace
+
 std::string StationLine(const StationRecord& record) {
-    return record.call + "," + record.name + "," + record.qth;
+    return FieldText(record.call) + "," + FieldText(record.name) + "," + FieldText(record.qth);
 }
 
 void WriteStationRecords(const StationRecords& records,

@@ -23,6 +23,8 @@ extern const std::string kStationFileName;
 // them empty. A missing file raises error 53.
 StationRecords ReadStationRecords();
 
+// The record's line without its CR LF: the fields joined by commas, nothing quoted but a
+// field that would not read back whole otherwise.
 std::string StationLine(const StationRecord& record);
 
 // Replaces the station file with these records, calling written after each one.

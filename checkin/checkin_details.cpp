@@ -1,0 +1,251 @@
+#include "checkin/checkin_details.h"
+
+#include <algorithm>
+#include <string>
+
+#include "checkin/batch_completion.h"
+#include "checkin/traffic_alerts.h"
+#include "console/colour_scheme.h"
+#include "console/console_state.h"
+#include "console/screen_helpers.h"
+#include "console/settings.h"
+#include "logprint/log_sheet.h"
+#include "notepad/note_pad.h"
+#include "services/console_services.h"
+#include "stations/station_file.h"
+
+namespace {
+
+constexpr int kMostTrafficItems = 5;
+// The longest item that still leaves room for the cursor mark on its row.
+constexpr int kLongestItem = 47;
+
+// Further traffic slots move the pending calls up; no slot past the last may be taken.
+bool ListIsFull() { return lastSlot >= kLastSlot; }
+
+void RefuseTrafficLine(int k) {
+    ErrorBeep();
+    Locate(10 + k, 30);
+    SetColour(colours.highlight);
+    PrintText("THE CHECK-IN LIST IS FULL");
+    NewLine();
+    SetColour(colours.normal);
+    Delay(3);
+}
+
+// A station checking in again this run counts once.
+void CheckRepeat() {
+    const std::string& call = CheckInList[currentSlot].call;
+    for (int s = 1; s <= currentSlot - 1; ++s) {
+        const std::string& earlier = CheckInList[s].call;
+        if (earlier == call || earlier == call + "+" || earlier == call + " *" ||
+            earlier == call + "+ *") {
+            --yourCount;
+            return;
+        }
+    }
+}
+
+void ShowTrafficQuestion() {
+    Locate(8, 20);
+    PrintText("WHAT IS THE TRAFFIC? (IF NONE - PRESS ENTER)");
+    NewLine();
+}
+
+void ShowLineNumber(int k) {
+    Locate(10 + k, 30);
+    PrintNumber(k);
+    SetColour(colours.highlight + kBlink);
+    PrintText("_");
+    NewLine();
+    SetColour(colours.normal);
+}
+
+void ShowNotePadHint() {
+    Locate(23, 30);
+    SetColour(colours.prompt);
+    PrintText("ALT - P for Note Pad");
+    NewLine();
+    SetColour(colours.normal);
+}
+
+void ShowItem(int k, const std::string& text) {
+    Locate(10 + k, 33);
+    PrintText(text);
+    SetColour(colours.highlight + kBlink);
+    PrintText("_");
+    NewLine();
+    SetColour(colours.normal);
+}
+
+// The note pad took the whole screen: the station and the items so far come back.
+void RedrawTrafficScreen(int k) {
+    const CheckIn& station = CheckInList[firstSlot];
+    ClearScreen();
+    Locate(2, 25);
+    SetColour(colours.highlight);
+    PrintText(station.call + ", " + station.name + " IN " + station.qth);
+    NewLine();
+    SetColour(colours.normal);
+    ShowTrafficQuestion();
+    for (int j = 1; j <= k - 1; ++j) {
+        Locate(10 + j, 30);
+        PrintNumber(j);
+        PrintText(CheckInList[firstSlot + j - 1].traffic);
+        NewLine();
+    }
+}
+
+// Item k of two or more takes a further slot of the station, and the pending calls of the
+// batch move up one slot behind it.
+void TakeFurtherSlot(int k) {
+    const CheckIn& previous = CheckInList[currentSlot - 1];
+    CheckIn& slot = CheckInList[currentSlot];
+    for (int s = lastSlot; s >= currentSlot; --s)
+        CheckInList[s + 1].scratchCall = CheckInList[s].scratchCall;
+    slot.scratchCall.clear();
+    ++lastSlot;
+    ++pendingStart;
+    slot.call = k == 2 ? previous.call + "+" : previous.call;
+    slot.name = previous.name;
+    slot.qth = previous.qth;
+}
+
+// One traffic line; returns the item typed, empty when the line was left empty.
+std::string ReadTrafficItem(int k) {
+    std::string text;
+    int keyCount = 0;
+    ShowLineNumber(k);
+    for (;;) {
+        if (keyCount == 0) {
+            text.clear();
+            ShowNotePadHint();
+        }
+        std::string key;
+        while (key.empty()) key = ReadKey();
+        if (key == kEnter) {
+            if (!text.empty()) {
+                Blanks(10 + k, 33 + Len(text), 1);
+                NewLine();
+            }
+            return text;
+        }
+        if (ScanCode(key) == 25) {  // Alt-P
+            notePadFromTraffic = true;
+            OpenNotePad();
+            RedrawTrafficScreen(k);
+            ShowLineNumber(k);
+            continue;
+        }
+        if (key == kBackspace && !text.empty()) {
+            text.pop_back();
+            // Wide enough to take the cursor mark of a long item too.
+            Blanks(10 + k, 33, std::max(20, Len(text) + 2));
+            NewLine();
+            keyCount = std::max(0, keyCount - 1);
+        } else {
+            std::string typed = key == kBackspace ? "" : UpperCase(key);
+            if (Len(text) + Len(typed) > kLongestItem) {
+                WarningBeep();
+                continue;
+            }
+            text += typed;
+            if (++keyCount == 1) {
+                Blanks(23, 30, 30);
+                NewLine();
+            }
+        }
+        ShowItem(k, text);
+    }
+}
+
+void TakeTraffic() {
+    CheckInList[currentSlot].traffic.clear();
+    for (int k = 1; k <= kMostTrafficItems; ++k) {
+        if (k >= 2) {
+            if (ListIsFull()) {
+                RefuseTrafficLine(k);
+                break;
+            }
+            ++currentSlot;
+        }
+        std::string openedAt = Time();
+        if (k == 1) CheckInList[currentSlot].time = openedAt;
+        std::string item = ReadTrafficItem(k);
+        if (item.empty()) {
+            if (k >= 2) --currentSlot;
+            break;
+        }
+        if (k >= 2) TakeFurtherSlot(k);
+        CheckIn& slot = CheckInList[currentSlot];
+        slot.time = openedAt;
+        slot.traffic = UpperCase(item);
+        MatchTraffic();
+    }
+}
+
+void PrintLogLine() {
+    if (!printLogSheet) return;
+    try {
+        PrintCheckInLine(firstSlot);
+    } catch (const PrintingGivenUp&) {
+        // The operator gave the printing up: the check-in goes on without its line.
+    }
+}
+
+}  // namespace
+
+void AskNewStation() {
+    CheckIn& slot = CheckInList[currentSlot];
+    BlankRows(3, 15);
+    Locate(8, 22);
+    slot.name = ReadLine("WHAT IS THE NAME");
+    if (slot.name.empty()) {
+        slot.name = "N/A";
+    } else {
+        slot.name = UpperCase(slot.name);
+        Locate(2, Len(slot.call) + 25);
+        SetColour(colours.highlight);
+        PrintText(", " + slot.name);
+        NewLine();
+        SetColour(colours.normal);
+        BlankRows(3, 15);
+    }
+
+    Locate(6, 3);
+    SetColour(colours.prompt);
+    PrintText("Be sure the QTH is complete.  It will be logged to the NET-LOG.DAT file.");
+    NewLine();
+    SetColour(colours.normal);
+    Locate(8, 22);
+    slot.qth = ReadLine("WHAT IS THE QTH");
+    if (slot.qth.empty()) {
+        slot.qth = "N/A";
+    } else {
+        slot.qth = UpperCase(slot.qth);
+        Locate(2, Len(slot.call) + 25 + 2 + Len(slot.name));
+        SetColour(colours.highlight);
+        PrintText(" IN " + slot.qth);
+        NewLine();
+        SetColour(colours.normal);
+        BlankRows(3, 15);
+    }
+    slot.qth = Left(slot.qth, 25);
+
+    StationRecord record{slot.call, slot.name, slot.qth};
+    AppendStationLine(StationLine(record));
+    StationFile.push_back(record);
+    if (currentSlot != 1) ScanArea();
+    FinishCheckIn();
+}
+
+void FinishCheckIn() {
+    CheckRepeat();
+    BlankRows(3, 15);
+    ScanLookingForYou();
+    ShowTrafficQuestion();
+    TakeTraffic();
+    PrintLogLine();
+    pendingStart = ++currentSlot;
+    ClearScreen();
+}

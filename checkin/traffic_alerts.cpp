@@ -1,0 +1,198 @@
+#include "checkin/traffic_alerts.h"
+
+#include <algorithm>
+
+#include "console/colour_scheme.h"
+#include "console/screen_helpers.h"
+#include "services/console_services.h"
+
+namespace {
+
+constexpr int kFirstAlertRow = 17;
+constexpr int kLastAlertRow = 22;
+constexpr int kAlertColumn = 20;
+constexpr int kAlertWidth = 60;  // columns 20 to 79
+
+// A line longer than its row goes on below it, indented like the first row. A line that
+// would pass row 22 starts again at row 17, over the oldest alerts, so alert lines never
+// leave the screen nor cover the question on row 23.
+void AnnounceLine(const std::string& line) {
+    const int mostRows = kLastAlertRow - kFirstAlertRow + 1;
+    int rows = std::clamp((Len(line) + kAlertWidth - 1) / kAlertWidth, 1, mostRows);
+    int row = alertRow + 1;
+    if (row < kFirstAlertRow || row + rows - 1 > kLastAlertRow) row = kFirstAlertRow;
+    alertRow = row + rows - 1;
+    WarningBeep();
+    for (int piece = 0; piece < rows; ++piece) {
+        Blanks(row + piece, 1, 79);
+        Locate(row + piece, kAlertColumn);
+        PrintText(Mid(line, piece * kAlertWidth + 1, kAlertWidth));
+        NewLine();
+    }
+}
+
+// A station is never alerted about its own slots: it cannot give itself a call, and the
+// answer would empty its own item or drop it in the middle of its check-in.
+bool SameStation(const CheckIn& a, const CheckIn& b) {
+    return BaseCall(a.call) == BaseCall(b.call);
+}
+
+void MarkStationDropped(const std::string& base) {
+    for (int k = 1; k <= lastSlot; ++k) {
+        CheckIn& slot = CheckInList[k];
+        if (slot.call.ends_with(base) || slot.call.ends_with(base + "+")) {
+            slot.call += " *";
+            slot.qth = "* " + slot.qth;
+            slot.traffic.clear();
+        }
+    }
+}
+
+enum class Contact { established, stationGone };
+
+Contact AskContact() {
+    Locate(23, 28);
+    SetColour(colours.highlight);
+    PrintText("HAS CONTACT BEEN ESTABLISHED (Y/N)?");
+    NewLine();
+    SetColour(colours.normal);
+    for (;;) {
+        std::string key = UpperCase(ReadKey());
+        if (key == "Y") return Contact::established;
+        if (key == "N") return Contact::stationGone;
+        if (!key.empty()) WarningBeep();
+    }
+}
+
+void WaitToContinue() {
+    Locate(23, 28);
+    SetColour(colours.highlight);
+    PrintText("HIT ANY KEY TO CONTINUE");
+    SetColour(colours.normal);
+    while (ReadKey().empty()) {
+    }
+    BlankRows(17, 23);
+}
+
+}  // namespace
+
+bool NamesCall(const std::string& call, const std::string& traffic) {
+    return call.ends_with(traffic);
+}
+
+bool NamesArea(const std::string& qth, const std::string& traffic) {
+    return qth.starts_with(traffic);
+}
+
+bool NewTrafficNames(const CheckIn& slot, const std::string& traffic) {
+    return NamesCall(slot.call, traffic) || NamesArea(slot.qth, traffic) ||
+           traffic.starts_with(slot.qth);
+}
+
+bool CorrectedTrafficNames(const CheckIn& slot, const std::string& traffic) {
+    return NamesCall(slot.call, traffic) || NamesCall(slot.call, traffic + "+") ||
+           NamesArea(slot.qth, traffic);
+}
+
+void ScanArea() {
+    const CheckIn& x = CheckInList[currentSlot];
+    for (int k = 1; k <= lastSlot - 1; ++k) {
+        CheckIn& other = CheckInList[k];
+        if (other.traffic.empty() || SameStation(other, x) || !NamesArea(x.qth, other.traffic))
+            continue;
+        AnnounceLine(x.name + ", CALL " + other.name + " " + BaseCall(other.call) +
+                     ".  HE HAS TRAFFIC FOR YOUR AREA");
+        other.traffic.clear();
+    }
+    SetColour(colours.normal);
+}
+
+void ScanLookingForYou() {
+    if (currentSlot == 1) return;
+    SetColour(colours.prompt);
+    const CheckIn& x = CheckInList[currentSlot];
+    for (int k = 1; k <= lastSlot - 1; ++k) {
+        CheckIn& other = CheckInList[k];
+        if (other.traffic.empty() || SameStation(other, x) || !NamesCall(x.call, other.traffic))
+            continue;
+        AnnounceLine(x.name + " CALL " + other.name + ", " + BaseCall(other.call) +
+                     ".  HE IS LOOKING FOR YOU");
+        other.traffic.clear();
+    }
+    ScanArea();
+}
+
+void MatchTraffic() {
+    CheckIn& x = CheckInList[currentSlot];
+    BlankRows(17, 23);
+    bool matched = false;
+    for (int k = 1; k <= pendingStart - 1 && !x.traffic.empty(); ++k) {
+        const CheckIn& other = CheckInList[k];
+        if (SameStation(other, x) || !NewTrafficNames(other, x.traffic)) continue;
+        matched = true;
+        SetColour(colours.prompt);
+        AnnounceLine(x.name + ".  GIVE " + other.name + ", " + BaseCall(other.call) + " IN " +
+                     other.qth + " A CALL.");
+        std::string base = BaseCall(other.call);
+        if (AskContact() == Contact::established) {
+            x.traffic.clear();
+            BlankRows(17, 23);
+        } else {
+            MarkStationDropped(base);
+            BlankRows(17, 23);
+            alertRow = 16;
+        }
+    }
+    if (matched) {
+        BlankRows(17, 23);
+        return;
+    }
+    Blanks(21, 27, 50);
+    Locate(21, 27);
+    SetColour(colours.highlight);
+    PrintText(x.traffic + " IS NOT ON FREQUENCY");
+    NewLine();
+    SetColour(colours.normal);
+}
+
+void CallAlert(int slot) {
+    if (currentSlot == 1) return;
+    SetColour(colours.prompt);
+    const CheckIn& x = CheckInList[slot];
+    bool announced = false;
+    for (int k = 1; k <= lastSlot; ++k) {
+        CheckIn& other = CheckInList[k];
+        if (other.traffic.empty() || SameStation(other, x) || !NamesCall(x.call, other.traffic))
+            continue;
+        AnnounceLine(x.name + " CALL " + other.name + ", " + other.call +
+                     ".  HE IS LOOKING FOR YOU");
+        other.traffic.clear();
+        announced = true;
+    }
+    if (!announced) return;
+    alertRow = 16;
+    WaitToContinue();
+}
+
+void TrafficAlert(int slot) {
+    SetColour(colours.prompt);
+    CheckIn& x = CheckInList[slot];
+    const std::string item = x.traffic;
+    bool matched = false;
+    for (int k = 1; k <= lastSlot && !x.traffic.empty(); ++k) {
+        CheckIn& other = CheckInList[k];
+        if (SameStation(other, x) || !CorrectedTrafficNames(other, x.traffic)) continue;
+        AnnounceLine(x.name + ".  GIVE " + other.name + ", " + BaseCall(other.call) + " IN " +
+                     other.qth + " A CALL.");
+        x.traffic.clear();
+        other.traffic.clear();
+        matched = true;
+    }
+    if (!matched) {
+        Locate(21, 28);
+        SetColour(colours.highlight);
+        PrintText(item + " IS NOT ON FREQUENCY");
+        NewLine();
+    }
+    WaitToContinue();
+}
