@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A first start in an empty directory, in a real terminal: the title screen, the questions,
-# the printer check and the clock program, then Alt-Q. Afterwards NET.CFG, NET-LOG.DAT and the
-# log sheet must be exactly as the console writes them.
+# the printer check and the clock program, one check-in of a new station with the log sheet
+# on, then Alt-Q. Afterwards NET.CFG, NET-LOG.DAT and the log sheet must be exactly as the
+# console writes them.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 TALLYRIG=$1
@@ -48,6 +49,24 @@ wait_for "ENTER CALL?"
 expect_colour 2 44 3 1 10
 [[ $(cat "$E2E_META/clock.log") == ran ]] || fail "the clock program did not run once at start"
 
+# ---- One check-in of a station that is not on file yet -----------------------------------
+
+type_text qq1new
+send_keys Enter
+send_keys Enter
+wait_for "HIT [ENTER] IF THE ABOVE CALL SIGN IS CORRECT."
+send_keys Enter
+wait_for "WHAT IS THE NAME?"
+type_text anna
+send_keys Enter
+wait_for "WHAT IS THE QTH?"
+type_text northtown
+send_keys Enter
+wait_for "WHAT IS THE TRAFFIC?"
+send_keys Enter
+wait_for "ENTER CALL?"
+expect_at 23 35 "YOUR COUNT:  1"
+
 # ---- Alt-Q: "N" goes back, "Y" quits; the clock program is gone by now ---------------------
 
 rm "$E2E_META/bin/TIKTAKR.COM"
@@ -66,7 +85,8 @@ expect_exited 0
 
 cmp -s "$E2E_DIR/NET.CFG" <(printf ' 1 \r\n 1 \r\n 1 \r\n 1 \r\n 0 \r\n') ||
     fail "NET.CFG holds $(od -c "$E2E_DIR/NET.CFG")"
-[[ ! -s $E2E_DIR/NET-LOG.DAT ]] || fail "NET-LOG.DAT is not empty"
+cmp -s "$E2E_DIR/NET-LOG.DAT" <(printf 'QQ1NEW,ANNA,NORTHTOWN\r\n') ||
+    fail "NET-LOG.DAT holds $(od -c "$E2E_DIR/NET-LOG.DAT")"
 
 date='[0-1][0-9]-[0-3][0-9]-[0-9]{4}' time='[0-2][0-9]:[0-5][0-9]:[0-5][0-9]'
 rule=$(printf '%060d' 0 | tr 0 -)
@@ -76,9 +96,10 @@ expected=(
     '^ {9}CALL {8}NAME {9}LOCATION {13}TIME$'
     "^ {9}$rule\$"
     '^$'
+    "^ {9}QQ1NEW {4}ANNA {11}NORTHTOWN {11}$time\$"
     '^$'
     "^ {9}$rule\$"
-    '^ {29}MY COUNT WAS 0 $'
+    '^ {29}MY COUNT WAS 1 $'
     "^ {9}This LOG SHEET is terminated on $date at $time\$"
     $'^\f$'
 )
