@@ -1,6 +1,7 @@
 #include "logprint/log_sheet.h"
 
 #include "console/console_state.h"
+#include "console/error_markers.h"
 #include "services/console_services.h"
 
 namespace {
@@ -19,9 +20,17 @@ void PrintLogLine(const std::string& call, const std::string& name, const std::s
     LPrintTab(55);
     LPrintText(time);
     LPrintNewLine();
+    if (++logLinesOnPage == 50) {
+        // Counted before the header is printed, so that a header given up on the printer
+        // screen cannot leave the count past 50 and stop the page headers for good.
+        ++logPage;
+        logLinesOnPage = 0;
+        PrintPageHeader();
+    }
 }
 
 void PrintFirstHeading() {
+    SetErrorMarker(kMarkerFirstHeading);
     LPrintTab(10);
     LPrintText("   This is a NET LOG for ");
     LPrintText(Date());
@@ -45,16 +54,13 @@ void PrintFirstHeading() {
 }
 
 void PrintCheckInLine(int slot) {
+    SetErrorMarker(kMarkerCheckInLine);
     const CheckIn& checkIn = CheckInList[slot];
     PrintLogLine(BaseCall(checkIn.call), checkIn.name, checkIn.qth, Time());
-    if (++logLinesOnPage == 50) {
-        ++logPage;
-        PrintPageHeader();
-        logLinesOnPage = 0;
-    }
 }
 
 void PrintPageHeader() {
+    SetErrorMarker(kMarkerPageHeader);
     LPrintText(Chr(12));
     LPrintNewLine();
     LPrintTab(37);
@@ -78,6 +84,7 @@ void PrintPageHeader() {
 }
 
 void PrintClosingBlock() {
+    SetErrorMarker(kMarkerClosingBlock);
     LPrintNewLine();
     LPrintTab(10);
     LPrintText(kRule);

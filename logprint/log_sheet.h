@@ -9,6 +9,7 @@ void PrintFirstHeading();
 void PrintCheckInLine(int slot);
 void PrintPageHeader();
 // A line in the columns of the check-in lines: call at 10, name at 20, QTH at 35, time at 55.
+// It counts toward the page: after every 50th line comes a page header.
 void PrintLogLine(const std::string& call, const std::string& name, const std::string& qth,
                   const std::string& time);
 void PrintClosingBlock();
