@@ -1,7 +1,5 @@
 #include "console/program.h"
 
-#include <optional>
-
 #include "console/colour_scheme.h"
 #include "console/configuration.h"
 #include "console/console_state.h"
@@ -43,7 +41,8 @@ int RunConsole(Device& device, Clock& clock, PrinterPort& printer) {
     StartServices(device, clock, printer);
     // The failure that made the program start again. Should the new start fail the same way
     // before it reaches the main screen, restarting would only repeat it for ever.
-    std::optional<RunTimeError> lastFailure;
+    bool restartedByFailure = false;
+    RunTimeError lastFailure{0, 0};
     for (;;) {
         bool reachedMainScreen = false;
         try {
@@ -51,16 +50,17 @@ int RunConsole(Device& device, Clock& clock, PrinterPort& printer) {
             reachedMainScreen = true;
             RunMainScreen();
         } catch (const ProgramRestart&) {
-            lastFailure.reset();
+            restartedByFailure = false;
         } catch (const ProgramEnd&) {
             return 0;
         } catch (const RunTimeError& error) {
-            if (!reachedMainScreen && lastFailure && SameFailure(error, *lastFailure)) {
+            if (!reachedMainScreen && restartedByFailure && SameFailure(error, lastFailure)) {
                 ReportRepeatedFailure(error);
                 return 1;
             }
             ReportRunTimeError(error);
             lastFailure = error;
+            restartedByFailure = true;
         }
     }
 }
