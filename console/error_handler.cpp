@@ -73,8 +73,7 @@ void ReportRepeatedFailure(const RunTimeError& error) {
     Locate(22, 24);
     PrintText("(HIT ANY KEY TO END THE PROGRAM)");
     NewLine();
-    while (ReadKey().empty()) {
-    }
+    NextKey();
     SetColour(7, 0, 0);
     ClearScreen();
 }

@@ -169,9 +169,7 @@ Entry UnknownCommandKey() {
 }
 
 Entry WaitForKey() {
-    std::string key;
-    while (key.empty()) key = ReadKey();
-    key = UpperCase(key);
+    std::string key = UpperCase(NextKey());
     bool fieldEmpty = CheckInList[currentSlot].scratchCall.empty();
     if (fieldEmpty && IsExtendedKey(key)) {
         for (const CommandKey& entry : kCommands)

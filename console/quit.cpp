@@ -31,12 +31,8 @@ Entry AskQuit() {
     Locate(12, 22);
     PrintText("ARE YOU SURE YOU WANT TO QUIT (Y/N)?");
     NewLine();
-    for (;;) {
-        std::string key = UpperCase(ReadKey());
-        if (key == "Y") QuitNow();
-        if (key == "N") return Entry::ShowMainScreen;
-        if (!key.empty()) WarningBeep();
-    }
+    if (AnswerKey("YN") == 'Y') QuitNow();
+    return Entry::ShowMainScreen;
 }
 
 Entry QuitNow() {

@@ -64,16 +64,6 @@ bool WaitOnTitle() {
     return false;
 }
 
-// One of the keys in answers, upper-cased; every other key gets the warning beep.
-char AnswerKey(const std::string& answers) {
-    for (;;) {
-        std::string key = UpperCase(ReadKey());
-        if (key.empty()) continue;
-        if (key.size() == 1 && answers.find(key[0]) != std::string::npos) return key[0];
-        WarningBeep();
-    }
-}
-
 // Writes the answer word after the question and gives 1 for "Y", 0 for "N".
 int AnswerYesOrNo() {
     bool yes = AnswerKey("YN") == 'Y';
@@ -130,8 +120,7 @@ bool ConfirmAnswers() {
         Locate(18, 26);
         PrintText("IS THE ABOVE CORRECT? (Y/N)");
         NewLine();
-        std::string key;
-        while (key.empty()) key = UpperCase(ReadKey());
+        std::string key = UpperCase(NextKey());
         if (key == "Y") return true;
         if (key == "N") return false;
         ErrorBeep();
@@ -158,18 +147,7 @@ void AskQuestions() {
 
 void CheckPrinter() {
     if (printLogSheet != 1) return;
-    ClearScreen();
-    Locate(12, 10);
-    WarningBeep();
-    SetColour(colours.highlight);
-    PrintText("Be sure the printer is set at TOP OF FORM and turned on!!!");
-    NewLine();
-    SetColour(colours.prompt);
-    Locate(22, 27);
-    PrintText("(HIT ANY KEY TO CONTINUE)");
-    NewLine();
-    while (ReadKey().empty()) {
-    }
+    AskForTopOfForm();
     try {
         PrintFirstHeading();
     } catch (const PrintingGivenUp&) {

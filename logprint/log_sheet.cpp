@@ -1,11 +1,28 @@
 #include "logprint/log_sheet.h"
 
+#include "console/colour_scheme.h"
 #include "console/console_state.h"
 #include "console/error_markers.h"
+#include "console/screen_helpers.h"
 #include "services/console_services.h"
 
 namespace {
+
 const std::string kRule(60, '-');
+
+// The first page has NAME at column 22, the later pages at column 25.
+void PrintColumnHeadings(int nameColumn) {
+    LPrintTab(10);
+    LPrintText("CALL");
+    LPrintTab(nameColumn);
+    LPrintText("NAME");
+    LPrintTab(35);
+    LPrintText("LOCATION");
+    LPrintTab(56);
+    LPrintText("TIME");
+    LPrintNewLine();
+}
+
 }  // namespace
 
 // The name and time columns of the check-in lines differ from the headings'.
@@ -29,6 +46,20 @@ void PrintLogLine(const std::string& call, const std::string& name, const std::s
     }
 }
 
+void AskForTopOfForm() {
+    ClearScreen();
+    Locate(12, 10);
+    WarningBeep();
+    SetColour(colours.highlight);
+    PrintText("Be sure the printer is set at TOP OF FORM and turned on!!!");
+    NewLine();
+    SetColour(colours.prompt);
+    Locate(22, 27);
+    PrintText("(HIT ANY KEY TO CONTINUE)");
+    NewLine();
+    NextKey();
+}
+
 void PrintFirstHeading() {
     SetErrorMarker(kMarkerFirstHeading);
     LPrintTab(10);
@@ -38,15 +69,7 @@ void PrintFirstHeading() {
     LPrintText(Time());
     LPrintNewLine();
     LPrintNewLine();
-    LPrintTab(10);
-    LPrintText("CALL");
-    LPrintTab(22);
-    LPrintText("NAME");
-    LPrintTab(35);
-    LPrintText("LOCATION");
-    LPrintTab(56);
-    LPrintText("TIME");
-    LPrintNewLine();
+    PrintColumnHeadings(22);
     LPrintTab(10);
     LPrintText(kRule);
     LPrintNewLine();
@@ -69,15 +92,7 @@ void PrintPageHeader() {
     LPrintNewLine();
     LPrintNewLine();
     LPrintNewLine();
-    LPrintTab(10);
-    LPrintText("CALL");
-    LPrintTab(25);
-    LPrintText("NAME");
-    LPrintTab(35);
-    LPrintText("LOCATION");
-    LPrintTab(56);
-    LPrintText("TIME");
-    LPrintNewLine();
+    PrintColumnHeadings(25);
     LPrintText(kRule);
     LPrintNewLine();
     LPrintNewLine();

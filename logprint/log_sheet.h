@@ -4,6 +4,8 @@
 
 #include <string>
 
+// Asks the operator to make the printer ready and waits for a key.
+void AskForTopOfForm();
 void PrintFirstHeading();
 // One line for the check-in of this slot, with the time it is printed at.
 void PrintCheckInLine(int slot);

@@ -37,26 +37,11 @@ bool AskForPrintout() {
     Locate(16, 10);
     PrintText("DO YOU WISH TO PRINT OUT A COPY OF THE CHECK INS SO FAR (Y/N)?");
     NewLine();
-    for (;;) {
-        std::string key = UpperCase(ReadKey());
-        if (key == "Y") return true;
-        if (key == "N") return false;
-        if (!key.empty()) ErrorBeep();
-    }
+    return AnswerKey("YN", ErrorBeep) == 'Y';
 }
 
 void PrintCheckInsSoFar() {
-    ClearScreen();
-    Locate(12, 10);
-    WarningBeep();
-    PrintText("Be sure the printer is set at TOP OF FORM and turned on!!!");
-    NewLine();
-    SetColour(colours.prompt);
-    Locate(22, 27);
-    PrintText("(HIT ANY KEY TO CONTINUE)");
-    NewLine();
-    while (ReadKey().empty()) {
-    }
+    AskForTopOfForm();
     ClearScreen();
     Locate(12, 15);
     PrintText("PRINTING LOG....");
