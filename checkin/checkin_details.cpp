@@ -121,8 +121,7 @@ std::string ReadTrafficItem(int k) {
             text.clear();
             ShowNotePadHint();
         }
-        std::string key;
-        while (key.empty()) key = ReadKey();
+        std::string key = NextKey();
         if (key == kEnter) {
             if (!text.empty()) {
                 Blanks(10 + k, 33 + Len(text), 1);
@@ -184,7 +183,7 @@ void TakeTraffic() {
     }
 }
 
-void PrintLogLine() {
+void LogTheCheckIn() {
     if (!printLogSheet) return;
     try {
         PrintCheckInLine(firstSlot);
@@ -245,7 +244,7 @@ void FinishCheckIn() {
     ScanLookingForYou();
     ShowTrafficQuestion();
     TakeTraffic();
-    PrintLogLine();
+    LogTheCheckIn();
     pendingStart = ++currentSlot;
     ClearScreen();
 }

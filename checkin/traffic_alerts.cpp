@@ -56,12 +56,7 @@ Contact AskContact() {
     PrintText("HAS CONTACT BEEN ESTABLISHED (Y/N)?");
     NewLine();
     SetColour(colours.normal);
-    for (;;) {
-        std::string key = UpperCase(ReadKey());
-        if (key == "Y") return Contact::established;
-        if (key == "N") return Contact::stationGone;
-        if (!key.empty()) WarningBeep();
-    }
+    return AnswerKey("YN") == 'Y' ? Contact::established : Contact::stationGone;
 }
 
 void WaitToContinue() {
@@ -69,8 +64,7 @@ void WaitToContinue() {
     SetColour(colours.highlight);
     PrintText("HIT ANY KEY TO CONTINUE");
     SetColour(colours.normal);
-    while (ReadKey().empty()) {
-    }
+    NextKey();
     BlankRows(17, 23);
 }
 

@@ -1,8 +1,12 @@
 #include "console/error_handler.h"
 
 #include "console/colour_scheme.h"
+#include "console/screen_helpers.h"
+#include "console/settings.h"
 
-void ReportRunTimeError(const RunTimeError& error) {
+namespace {
+
+void ShowReport(const RunTimeError& error) {
     AbandonFile();
     SetColour(colours.highlight);
     ClearScreen();
@@ -20,4 +24,56 @@ void ReportRunTimeError(const RunTimeError& error) {
     PrintText("at MARKER #");
     PrintNumber(error.marker);
     NewLine();
+}
+
+}  // namespace
+
+void ShowPrinterScreen(int code) {
+    if (code != 25 && code != 27 && code != 57) RaiseError(code);
+    ClearScreen();
+    SetColour(colours.highlight);
+    Locate(10, 15);
+    PrintText("There is an indication your printer is not on line.");
+    NewLine();
+    Locate(14, 18);
+    PrintText("Please correct the problem and hit [ENTER] or");
+    NewLine();
+    Locate(16, 20);
+    PrintText("hit [ESC] to abort the printer operation.");
+    NewLine();
+    SetColour(colours.normal);
+    for (;;) {
+        std::string key = ReadKey();
+        if (key.empty()) continue;
+        if (key[0] == kEnter[0]) return;
+        if (key[0] == kEscape[0]) {
+            printLogSheet = 0;
+            throw PrintingGivenUp{};
+        }
+        WarningBeep();
+    }
+}
+
+void ReportRunTimeError(const RunTimeError& error) {
+    ShowReport(error);
+    // The new start clears the screen at once; the report must stay long enough to be read.
+    Delay(5);
+}
+
+void ReportRepeatedFailure(const RunTimeError& error) {
+    ShowReport(error);
+    NewLine();
+    Tab(20);
+    PrintText("THE SAME ERROR STOPPED THE LAST START TOO,");
+    NewLine();
+    Tab(20);
+    PrintText("SO THE PROGRAM ENDS HERE.");
+    NewLine();
+    SetColour(colours.prompt);
+    Locate(22, 24);
+    PrintText("(HIT ANY KEY TO END THE PROGRAM)");
+    NewLine();
+    NextKey();
+    SetColour(7, 0, 0);
+    ClearScreen();
 }

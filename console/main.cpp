@@ -7,6 +7,5 @@ int main() {
     TerminalDevice terminal;
     SystemClock clock;
     LogSheetPrinter printer;
-    RunConsole(terminal, clock, printer);
-    return 0;
+    return RunConsole(terminal, clock, printer);
 }

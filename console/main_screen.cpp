@@ -5,6 +5,7 @@
 #include "console/console_state.h"
 #include "console/quit.h"
 #include "console/screen_helpers.h"
+#include "logprint/out_of_memory.h"
 #include "notepad/note_pad.h"
 #include "services/console_services.h"
 #include "stations/sort_command.h"
@@ -48,6 +49,7 @@ Entry ShowMainScreen() {
         SetColour(colours.highlight + kBlink, colours.background);
         Locate(24, 22);
         PrintText("You are nearing the limit of free String Space");
+        if (FreeStringSpace() < 500) OutOfMemoryStop();
     }
 
     Locate(3, 1);
@@ -152,6 +154,7 @@ struct CommandKey {
 
 const CommandKey kCommands[] = {
     {17, QuitNow},         // Alt-W
+    {16, AskQuit},         // Alt-Q
     {50, ShowMemory},      // Alt-M
     {31, SortCommand},     // Alt-S
     {25, NotePadCommand},  // Alt-P
@@ -166,9 +169,7 @@ Entry UnknownCommandKey() {
 }
 
 Entry WaitForKey() {
-    std::string key;
-    while (key.empty()) key = ReadKey();
-    key = UpperCase(key);
+    std::string key = UpperCase(NextKey());
     bool fieldEmpty = CheckInList[currentSlot].scratchCall.empty();
     if (fieldEmpty && IsExtendedKey(key)) {
         for (const CommandKey& entry : kCommands)

@@ -1,10 +1,12 @@
 #include "console/program.h"
 
 #include "console/colour_scheme.h"
+#include "console/configuration.h"
 #include "console/console_state.h"
 #include "console/error_handler.h"
 #include "console/main_screen.h"
 #include "console/settings.h"
+#include "console/startup.h"
 #include "notepad/note_pad.h"
 #include "services/console_services.h"
 #include "stations/station_file.h"
@@ -15,27 +17,50 @@ namespace {
 // every restart alike.
 void StartProgram() {
     AbandonFile();
+    SetPrinterTroubleHandler(ShowPrinterScreen);
+    SetErrorMarker(0);
     ResetSettings();
-    LoadStationFile();
     UseColourScheme(1);
-    SetColour(colours.normal, colours.background, colours.border);
+    LoadConfiguration();
+    LoadStationFile();
+    RunTitleAndConfiguration();
     StartConsoleState();
     StartNotePad();
+    // From here on every operation that can fail names its own place; a failure that does
+    // not is reported at marker 0 rather than at the last place of the start-up.
+    SetErrorMarker(0);
+}
+
+bool SameFailure(const RunTimeError& a, const RunTimeError& b) {
+    return a.code == b.code && a.marker == b.marker;
 }
 
 }  // namespace
 
-void RunConsole(Device& device, Clock& clock, PrinterPort& printer) {
+int RunConsole(Device& device, Clock& clock, PrinterPort& printer) {
     StartServices(device, clock, printer);
+    // The failure that made the program start again. Should the new start fail the same way
+    // before it reaches the main screen, restarting would only repeat it for ever.
+    bool restartedByFailure = false;
+    RunTimeError lastFailure{0, 0};
     for (;;) {
+        bool reachedMainScreen = false;
         try {
             StartProgram();
+            reachedMainScreen = true;
             RunMainScreen();
         } catch (const ProgramRestart&) {
+            restartedByFailure = false;
         } catch (const ProgramEnd&) {
-            return;
+            return 0;
         } catch (const RunTimeError& error) {
+            if (!reachedMainScreen && restartedByFailure && SameFailure(error, lastFailure)) {
+                ReportRepeatedFailure(error);
+                return 1;
+            }
             ReportRunTimeError(error);
+            lastFailure = error;
+            restartedByFailure = true;
         }
     }
 }

@@ -3,4 +3,6 @@
 
 #include "services/device.h"
 
-void RunConsole(Device& device, Clock& clock, PrinterPort& printer);
+// Runs the console until it ends; returns the exit status: 0 after a quit, 1 when the same
+// failure stopped two starts in a row.
+int RunConsole(Device& device, Clock& clock, PrinterPort& printer);

@@ -1,7 +1,10 @@
-// Ending the console.
+// Ending the console: Alt-Q asks first; Alt-W and Ctrl-Q quit at once.
 #pragma once
 
 #include "console/main_screen.h"
 
-// The quit sequence; ends the program.
+// Alt-Q.
+Entry AskQuit();
+// The quit sequence: the log sheet's closing block, the sort and write when the operator
+// chose it, the clock program, the exit colours. It ends the program.
 [[noreturn]] Entry QuitNow();

@@ -14,6 +14,20 @@ void ErrorBeep() {
 
 void SingleBeep() { Sound(2000, 1); }
 
+std::string NextKey() {
+    std::string key;
+    while (key.empty()) key = ReadKey();
+    return key;
+}
+
+char AnswerKey(const std::string& answers, void (*refuse)()) {
+    for (;;) {
+        std::string key = UpperCase(NextKey());
+        if (key.size() == 1 && answers.find(key[0]) != std::string::npos) return key[0];
+        refuse();
+    }
+}
+
 void BlankRows(int first, int last) {
     for (int row = first; row <= last; ++row) {
         Locate(row, 1);

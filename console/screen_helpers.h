@@ -1,12 +1,20 @@
 // Pieces that many screens share.
 #pragma once
 
+#include <string>
+
 // A key or answer that is not taken.
 void WarningBeep();
 // A refused entry.
 void ErrorBeep();
 // An edge of a paged list reached.
 void SingleBeep();
+
+// ReadKey polled until a key arrives.
+std::string NextKey();
+// A one-key answer: the first key, upper-cased, that is one of answers; every other key is
+// refused with the given beep.
+char AnswerKey(const std::string& answers, void (*refuse)() = WarningBeep);
 
 // Each row from first to last: 79 blanks from column 1 in the current colours, then a line
 // break.

@@ -1,10 +1,28 @@
 #include "logprint/log_sheet.h"
 
+#include "console/colour_scheme.h"
 #include "console/console_state.h"
+#include "console/error_markers.h"
+#include "console/screen_helpers.h"
 #include "services/console_services.h"
 
 namespace {
+
 const std::string kRule(60, '-');
+
+// The first page has NAME at column 22, the later pages at column 25.
+void PrintColumnHeadings(int nameColumn) {
+    LPrintTab(10);
+    LPrintText("CALL");
+    LPrintTab(nameColumn);
+    LPrintText("NAME");
+    LPrintTab(35);
+    LPrintText("LOCATION");
+    LPrintTab(56);
+    LPrintText("TIME");
+    LPrintNewLine();
+}
+
 }  // namespace
 
 // The name and time columns of the check-in lines differ from the headings'.
@@ -19,9 +37,31 @@ void PrintLogLine(const std::string& call, const std::string& name, const std::s
     LPrintTab(55);
     LPrintText(time);
     LPrintNewLine();
+    if (++logLinesOnPage == 50) {
+        // Counted before the header is printed, so that a header given up on the printer
+        // screen cannot leave the count past 50 and stop the page headers for good.
+        ++logPage;
+        logLinesOnPage = 0;
+        PrintPageHeader();
+    }
+}
+
+void AskForTopOfForm() {
+    ClearScreen();
+    Locate(12, 10);
+    WarningBeep();
+    SetColour(colours.highlight);
+    PrintText("Be sure the printer is set at TOP OF FORM and turned on!!!");
+    NewLine();
+    SetColour(colours.prompt);
+    Locate(22, 27);
+    PrintText("(HIT ANY KEY TO CONTINUE)");
+    NewLine();
+    NextKey();
 }
 
 void PrintFirstHeading() {
+    SetErrorMarker(kMarkerFirstHeading);
     LPrintTab(10);
     LPrintText("   This is a NET LOG for ");
     LPrintText(Date());
@@ -29,15 +69,7 @@ void PrintFirstHeading() {
     LPrintText(Time());
     LPrintNewLine();
     LPrintNewLine();
-    LPrintTab(10);
-    LPrintText("CALL");
-    LPrintTab(22);
-    LPrintText("NAME");
-    LPrintTab(35);
-    LPrintText("LOCATION");
-    LPrintTab(56);
-    LPrintText("TIME");
-    LPrintNewLine();
+    PrintColumnHeadings(22);
     LPrintTab(10);
     LPrintText(kRule);
     LPrintNewLine();
@@ -45,16 +77,13 @@ void PrintFirstHeading() {
 }
 
 void PrintCheckInLine(int slot) {
+    SetErrorMarker(kMarkerCheckInLine);
     const CheckIn& checkIn = CheckInList[slot];
     PrintLogLine(BaseCall(checkIn.call), checkIn.name, checkIn.qth, Time());
-    if (++logLinesOnPage == 50) {
-        ++logPage;
-        PrintPageHeader();
-        logLinesOnPage = 0;
-    }
 }
 
 void PrintPageHeader() {
+    SetErrorMarker(kMarkerPageHeader);
     LPrintText(Chr(12));
     LPrintNewLine();
     LPrintTab(37);
@@ -63,21 +92,14 @@ void PrintPageHeader() {
     LPrintNewLine();
     LPrintNewLine();
     LPrintNewLine();
-    LPrintTab(10);
-    LPrintText("CALL");
-    LPrintTab(25);
-    LPrintText("NAME");
-    LPrintTab(35);
-    LPrintText("LOCATION");
-    LPrintTab(56);
-    LPrintText("TIME");
-    LPrintNewLine();
+    PrintColumnHeadings(25);
     LPrintText(kRule);
     LPrintNewLine();
     LPrintNewLine();
 }
 
 void PrintClosingBlock() {
+    SetErrorMarker(kMarkerClosingBlock);
     LPrintNewLine();
     LPrintTab(10);
     LPrintText(kRule);

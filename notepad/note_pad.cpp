@@ -17,12 +17,6 @@ constexpr int kAltC = 46;
 
 enum class Step { redraw, keyHelp, typing, full, edit, close };
 
-std::string NextKey() {
-    std::string key;
-    while (key.empty()) key = ReadKey();
-    return key;
-}
-
 // The number's last digit stands in column 5 and the text starts in column 8.
 void DrawLine(int i, bool withCursorMark) {
     Locate(i + 3, 3);
@@ -91,6 +85,21 @@ Step ShowKeyHelp() {
     return Step::typing;
 }
 
+// Backspace on line n, being typed or retyped; true when the pad must be drawn again.
+bool EraseLastCharacter(int n) {
+    std::string& line = NotePad[n];
+    if (line.empty()) {
+        WarningBeep();
+        return false;
+    }
+    line.pop_back();
+    EraseMessage();
+    if (line.empty()) return true;
+    Blanks(n + 3, 8, 72);
+    DrawLine(n, true);
+    return false;
+}
+
 Step TypeLine() {
     const int c = lineCount + 1;
     std::string& line = NotePad[c];
@@ -113,15 +122,7 @@ Step TypeLine() {
             return Step::keyHelp;
         }
         if (key == kBackspace) {
-            if (line.empty()) {
-                WarningBeep();
-                continue;
-            }
-            line.pop_back();
-            EraseMessage();
-            if (line.empty()) return Step::redraw;
-            Blanks(c + 3, 8, 72);
-            DrawLine(c, true);
+            if (EraseLastCharacter(c)) return Step::redraw;
             continue;
         }
         AppendKey(line, key);
@@ -175,15 +176,7 @@ Step RetypeLine(int n) {
             return Step::keyHelp;
         }
         if (key == kBackspace) {
-            if (line.empty()) {
-                WarningBeep();
-                continue;
-            }
-            line.pop_back();
-            EraseMessage();
-            if (line.empty()) return Step::redraw;
-            Blanks(n + 3, 8, 72);
-            DrawLine(n, true);
+            if (EraseLastCharacter(n)) return Step::redraw;
             continue;
         }
         AppendKey(line, key);

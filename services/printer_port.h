@@ -1,16 +1,28 @@
 // The printer the log sheet goes to: by default the file LOGSHEET.PRN in the current
-// directory, or the device that TALLYRIG_PRINTER names.
+// directory, or the path that TALLYRIG_PRINTER names, usually a printer device such as
+// /dev/lp0 or /dev/usb/lp0.
 #pragma once
 
 #include <string>
 
 #include "services/device.h"
 
+// How long a printer may stay busy, or take no bytes, before it counts as timed out.
+constexpr double kPrinterTimeLimit = 5;
+
 class LogSheetPrinter : public PrinterPort {
 public:
+    // The printer that TALLYRIG_PRINTER names, or LOGSHEET.PRN.
     LogSheetPrinter();
+    // A named printer path, or "" for LOGSHEET.PRN.
+    explicit LogSheetPrinter(const std::string& named, double timeLimit = kPrinterTimeLimit);
     int Send(const std::string& bytes) override;
 
 private:
-    std::string path;
+    std::string named_;
+    double timeLimit_;
 };
+
+// The code for a parallel port's status byte (as LPGETSTATUS reads it): 27 out of paper,
+// 57 off line or in error, 0 ready.
+int PrinterStatusCode(int status);

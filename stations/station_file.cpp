@@ -1,6 +1,7 @@
 #include "stations/station_file.h"
 
 #include "console/colour_scheme.h"
+#include "console/error_markers.h"
 #include "services/console_services.h"
 
 StationRecords StationFile(1);
@@ -8,10 +9,12 @@ StationRecords StationFile(1);
 int StationCount() { return static_cast<int>(StationFile.size()) - 1; }
 
 void LoadStationFile() {
+    SetErrorMarker(kMarkerLoadStationFile);
     try {
         StationFile = ReadStationRecords();
     } catch (const RunTimeError& error) {
         if (error.code != 53) throw;
+        SetErrorMarker(kMarkerCreateStationFile);
         OpenForWriting(kStationFileName);
         CloseAll();
         StationFile = ReadStationRecords();
@@ -19,6 +22,7 @@ void LoadStationFile() {
 }
 
 void AppendStationLine(const std::string& line) {
+    SetErrorMarker(kMarkerAppendStationLine);
     CloseAll();
     OpenForAppending(kStationFileName);
     WriteLine(line);
@@ -30,6 +34,7 @@ void WriteStationFile() {
     Locate(12, 20);
     PrintText("One moment please... Writing data to disk");
     NewLine();
+    SetErrorMarker(kMarkerWriteStationFile);
     WriteStationRecords(StationFile);
     SetColour(colours.normal);
 }

@@ -43,8 +43,18 @@ Scenario& Scenario::stationFile(const std::vector<std::string>& lines) {
 }
 
 Scenario& Scenario::start() {
-    return startProgram([this] { RunConsole(device, device.clock, device.printer); });
+    if (!fileExists("NET.CFG")) writeFile("NET.CFG", " 1 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n");
+    LocalTime startTime = device.clock.Now();
+    startAtTitle().passTitle();
+    device.clock.Set(startTime);
+    return *this;
 }
+
+Scenario& Scenario::startAtTitle() {
+    return startProgram([this] { exitStatus = RunConsole(device, device.clock, device.printer); });
+}
+
+Scenario& Scenario::passTitle() { return wait(5); }
 
 Scenario& Scenario::startProgram(std::function<void()> program) {
     device.StartProgram([this, program] {
@@ -84,6 +94,12 @@ Scenario& Scenario::wait(double seconds) {
 }
 
 std::string Scenario::row(int row) const { return text(row, 1, kColumns); }
+
+std::string RowOf(const ScreenBuffer& screen, int row) {
+    std::string result;
+    for (const Cell& cell : screen.cells[row - 1]) result += static_cast<char>(cell.ch);
+    return result;
+}
 
 std::string Scenario::text(int row, int column, int length) const {
     std::string result;

@@ -1,7 +1,8 @@
 // Runs the console on the headless device in a fresh temporary directory, key by key:
 //
 //   Scenario s;
-//   s.start();
+//   s.start();                  // the main screen is up
+//   s.startAtTitle();           // or: the title screen, with only the files the test wrote
 //   s.type("QQ1ABC").enter();
 //   s.expectRow(10, 36, "QQ1ABC");
 //   s.expectColour(10, 36, colours.highlight, colours.background);
@@ -28,8 +29,15 @@ public:
     // NET-LOG.DAT of these lines, each ended with CR LF.
     Scenario& stationFile(const std::vector<std::string>& lines);
 
-    // Runs the console until it first waits for a key.
+    // Runs the console to its main screen. Unless the test wrote NET.CFG, a confirmed one
+    // comes first (colour, no clock, no log sheet, no sort); the title wait is passed and the
+    // clock set back, so the main screen comes up at the clock's start time.
     Scenario& start();
+    // Runs the console with exactly the files the test wrote until it first waits: on the
+    // title screen.
+    Scenario& startAtTitle();
+    // Waits out the title screen's 5 seconds.
+    Scenario& passTitle();
     // Runs any program on the headless device the same way.
     Scenario& startProgram(std::function<void()> program);
 
@@ -66,11 +74,15 @@ public:
 
     HeadlessDevice device;
     std::string directory;
+    int exitStatus = -1;  // what the console returned, once it has ended
 
 private:
     std::string previousDirectory;
     size_t soundsTaken = 0;
 };
+
+// All 80 characters of a row of a screen kept earlier, such as one of device.pauseScreens.
+std::string RowOf(const ScreenBuffer& screen, int row);
 
 // Sound sequences the program makes.
 extern const std::vector<SoundMade> kWarningBeep;

@@ -169,6 +169,7 @@ TEST(FailingDisk, AFailedAppendChangesNothingOnDiskAndTheStationIsAddedOnceLater
             InjectWriteFailure(failAt, errnum);
             s.enter();
             InjectWriteFailure(-1, 0);
+            s.passTitle();  // the restart begins with the title screen
             EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), KnownLines()) << failAt;
             // The error restarted the program: the check-in list and the notes are gone, the
             // station file is read afresh.

@@ -1,0 +1,329 @@
+// Failures and how the console gets round them: the printer screen at each place the log
+// sheet is printed, the out-of-memory stop, the error report with its restart, and the end
+// of a failure that comes back at every start.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "console/colour_scheme.h"
+#include "console/console_state.h"
+#include "console/error_handler.h"
+#include "console/settings.h"
+#include "harness/scenario.h"
+#include "logprint/log_sheet.h"
+#include "services/console_services.h"
+
+namespace {
+
+constexpr int kBlack = 0, kBlue = 1, kCyan = 3, kRed = 4, kGrey = 7, kYellow = 14, kWhite = 15;
+
+const std::string kLogSheetOn = " 1 \r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n";
+const std::string kLogSheetOff = " 1 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n";
+
+std::string Blanks(int n) { return std::string(n, ' '); }
+
+bool OnMainScreen(const Scenario& s) { return s.text(1, 3, 19) == "MENU - (Alt Keys - "; }
+
+void ExpectPrinterScreen(const Scenario& s) {
+    s.expectRow(10, 15, "There is an indication your printer is not on line.");
+    s.expectRow(14, 18, "Please correct the problem and hit [ENTER] or");
+    s.expectRow(16, 20, "hit [ESC] to abort the printer operation.");
+}
+
+std::string ReportRow(int code, int marker) {
+    std::string text = "ERROR #" + NumberText(code) + "at MARKER #" + NumberText(marker);
+    return Blanks(19) + text + Blanks(80 - 19 - Len(text));
+}
+
+void ExpectReport(const ScreenBuffer& screen, int code, int marker) {
+    EXPECT_EQ(RowOf(screen, 10),
+              Blanks(19) + "PLEASE REPORT THE FOLLOWING TO THE AUTHOR...." + Blanks(16));
+    EXPECT_EQ(RowOf(screen, 12).substr(19, 53),
+              "along with the circumstances surrounding the problem.");
+    EXPECT_EQ(RowOf(screen, 14), ReportRow(code, marker));
+}
+
+// ---- The first heading at start-up -----------------------------------------------------
+
+TEST(PrinterTrouble, AtTheFirstHeadingEnterPrintsTheLineAgain) {
+    Scenario s;
+    s.writeFile("NET.CFG", kLogSheetOn);
+    s.device.printer.FailAt(3, 27);
+    s.startAtTitle().passTitle().type(" ");
+    ExpectPrinterScreen(s);
+    s.expectColour(10, 15, kYellow, kRed);
+    s.takeSounds();
+    // Only Enter and Escape are taken; everything else beeps.
+    for (const std::string& key : {std::string("Y"), std::string(" "), ExtendedKey(45),
+                                   ExtendedKey(59), std::string("\x11")}) {
+        s.key(key);
+        EXPECT_EQ(s.takeSounds(), kWarningBeep);
+    }
+    ExpectPrinterScreen(s);
+    s.enter();
+    EXPECT_TRUE(OnMainScreen(s)) << s.screenText();
+    EXPECT_EQ(s.device.printer.linesSent, 5);
+    EXPECT_EQ(s.device.printer.bytes.find("CALL"), s.device.printer.bytes.rfind("CALL"));
+    EXPECT_EQ(printLogSheet, 1);
+}
+
+TEST(PrinterTrouble, AtTheFirstHeadingEscapeFinishesStartUpWithoutTheLogSheet) {
+    for (int equipment : {0x20, 0x30}) {
+        Scenario s;
+        s.device.equipmentByte = equipment;
+        s.writeFile("NET.CFG", kLogSheetOn);
+        s.device.printer.FailAt(2, 57);
+        s.startAtTitle().passTitle().type(" ");
+        ExpectPrinterScreen(s);
+        s.escape();
+        EXPECT_TRUE(OnMainScreen(s)) << s.screenText();
+        EXPECT_EQ(printLogSheet, 0);
+        EXPECT_FALSE(startingUp);
+        EXPECT_EQ(s.device.printer.linesSent, 1);  // the rest of the heading is not printed
+        if (equipment == 0x20) {
+            s.expectColour(2, 44, kCyan, kBlue);
+        } else {
+            s.expectColour(2, 44, kGrey, kBlack);
+        }
+        // Nothing more is printed for the rest of the run, the closing block included.
+        s.alt('W');
+        EXPECT_EQ(s.device.printer.linesSent, 1);
+        EXPECT_EQ(s.fileBytes("NET.CFG"), kLogSheetOn);
+    }
+}
+
+// ---- A check-in's line --------------------------------------------------------------------
+
+// What a check-in does around its log line: the printing may be given up, and the check-in
+// goes on either way.
+void LogOneCheckIn() {
+    SetPrinterTroubleHandler(ShowPrinterScreen);
+    UseColourScheme(1);
+    StartConsoleState();
+    printLogSheet = 1;
+    CheckInList[1] = {"QQ1AB", "ANNA", "NORTHTOWN", "", "19:30:00", "AB"};
+    try {
+        PrintCheckInLine(1);
+    } catch (const PrintingGivenUp&) {
+    }
+    Locate(1, 1);
+    PrintText("NEXT CHECK-IN");
+    while (ReadKey().empty()) {
+    }
+}
+
+TEST(PrinterTrouble, AtACheckInLine) {
+    const std::string line = Blanks(9) + "QQ1AB" + Blanks(5) + "ANNA" + Blanks(11) + "NORTHTOWN" +
+                             Blanks(11) + "19:30:00\r\n";
+    for (bool retry : {true, false}) {
+        Scenario s;
+        s.device.printer.FailAt(1, 27);
+        s.startProgram(LogOneCheckIn);
+        ExpectPrinterScreen(s);
+        s.key(retry ? kEnter : kEscape);
+        s.expectRow(1, 1, "NEXT CHECK-IN");
+        EXPECT_EQ(s.device.printer.bytes, retry ? line : "");
+        EXPECT_EQ(printLogSheet, retry ? 1 : 0);
+        EXPECT_EQ(logLinesOnPage, retry ? 1 : 0);
+    }
+}
+
+TEST(PrinterTrouble, ATimeOutIsNoPrinterTroubleButARunTimeError) {
+    Scenario s;
+    s.device.printer.FailAt(1, 24);
+    s.startProgram([] {
+        try {
+            LogOneCheckIn();
+        } catch (const RunTimeError& error) {
+            EXPECT_EQ(error.code, 24);
+            EXPECT_EQ(error.marker, 310);
+            PrintText("REPORTED");
+        }
+    });
+    EXPECT_TRUE(s.ended());
+    EXPECT_EQ(s.text(1, 1, 8), "REPORTED");
+}
+
+// ---- The out-of-memory stop ----------------------------------------------------------------
+
+// On the main screen, a net under way: QQ1AB with three traffic items, QQ2CD with none. The
+// next drawing of the main screen finds too little memory.
+void RunOutOfMemory(Scenario& s, double previous = 0) {
+    CheckInList[1] = {"QQ1AB", "ANNA", "NORTHTOWN", "T1", "19:31:00", ""};
+    CheckInList[2] = {"QQ1AB+", "ANNA", "NORTHTOWN", "T2", "19:31:10", ""};
+    CheckInList[3] = {"QQ1AB+", "ANNA", "NORTHTOWN", "T3", "19:31:20", ""};
+    CheckInList[4] = {"QQ2CD", "BOB", "SOUTHTOWN", "", "19:32:00", ""};
+    currentSlot = pendingStart = 5;
+    lastSlot = 4;
+    yourCount = 2;
+    previousCount = previous;
+    s.device.freeSpace = 499;
+    s.alt('M');
+}
+
+std::string SlotLine(const std::string& call, const std::string& name, const std::string& qth,
+                     const std::string& time) {
+    return Blanks(9) + call + Blanks(10 - Len(call)) + name + Blanks(15 - Len(name)) + qth +
+           Blanks(20 - Len(qth)) + time + "\r\n";
+}
+
+TEST(OutOfMemory, TheStopScreenShowsTheCounts) {
+    Scenario s;
+    RunOutOfMemory(s.start(), 12);
+    s.expectRow(8, 10, "You have run out of memory and the program is about to abort.");
+    s.expectColour(8, 10, kYellow, kRed);
+    s.expectRow(12, 5, "START COUNT WAS  12 ");
+    s.expectRow(12, 32, "YOUR COUNT IS  2 ");
+    s.expectRow(12, 60, "TOTAL COUNT IS  14 ");
+    s.expectRow(16, 10, "DO YOU WISH TO PRINT OUT A COPY OF THE CHECK INS SO FAR (Y/N)?");
+    s.type("X");
+    EXPECT_EQ(s.takeSounds(), kErrorBeep);
+    s.type("n");
+    EXPECT_TRUE(s.ended());
+    EXPECT_EQ(s.exitStatus, 0);
+    EXPECT_EQ(s.device.printer.attempts, 0);
+    s.expectColour(12, 40, kGrey, kBlack);
+    EXPECT_EQ(s.row(12), Blanks(80));
+}
+
+TEST(OutOfMemory, YesPrintsEverySlotInUseAndTheCounts) {
+    Scenario s;
+    RunOutOfMemory(s.start());
+    EXPECT_EQ(s.text(12, 1, 31), Blanks(31));  // no start count without a previous count
+    s.expectRow(12, 32, "YOUR COUNT IS  2 ");
+    s.type("Y");
+    EXPECT_EQ(s.takeSounds(), kWarningBeep);
+    s.expectRow(12, 10, "Be sure the printer is set at TOP OF FORM and turned on!!!");
+    s.expectRow(22, 27, "(HIT ANY KEY TO CONTINUE)");
+    EXPECT_EQ(s.device.printer.attempts, 0);
+    s.type(" ");
+    EXPECT_TRUE(s.ended());
+    const std::string& printed = s.device.printer.bytes;
+    const std::string list = SlotLine("QQ1AB", "ANNA", "NORTHTOWN", "19:31:00") +
+                             SlotLine("QQ1AB+", "ANNA", "NORTHTOWN", "19:31:10") +
+                             SlotLine("QQ1AB+", "ANNA", "NORTHTOWN", "19:31:20") +
+                             SlotLine("QQ2CD", "BOB", "SOUTHTOWN", "19:32:00") +
+                             std::string(79, '-') + "\r\n";
+    const std::string counts = "\r\n" + Blanks(31) + "YOUR COUNT IS  2 \r\n";
+    ASSERT_GT(printed.size(), list.size() + counts.size());
+    EXPECT_EQ(printed.substr(0, 34), Blanks(9) + "   This is a NET LOG for ");
+    EXPECT_EQ(printed.substr(printed.size() - list.size() - counts.size()), list + counts);
+    EXPECT_EQ(printed.find('\f'), std::string::npos);
+}
+
+TEST(OutOfMemory, WithTheLogSheetOnOnlyTheCountsArePrinted) {
+    Scenario s;
+    s.writeFile("NET.CFG", kLogSheetOn);
+    s.start().type(" ");
+    s.device.printer.bytes.clear();
+    RunOutOfMemory(s, 12);
+    EXPECT_TRUE(s.ended());
+    ASSERT_FALSE(s.device.pauseScreens.empty());
+    EXPECT_EQ(RowOf(s.device.pauseScreens.back(), 23).substr(30, 17), "ONE MOMENT PLEASE");
+    EXPECT_EQ(s.device.clock.sleeps.back(), 5);
+    EXPECT_EQ(s.device.printer.bytes, "\r\n" + Blanks(4) + "START COUNT WAS  12 " + Blanks(7) +
+                                          "YOUR COUNT IS  2 " + Blanks(11) +
+                                          "TOTAL COUNT IS  14 \r\n\r\n");
+}
+
+TEST(OutOfMemory, PrinterTroubleInThePrintout) {
+    for (bool retry : {true, false}) {
+        Scenario s;
+        s.writeFile("NET.CFG", " 1 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n");  // with the clock
+        s.start();
+        RunOutOfMemory(s);
+        s.device.shellCommands.clear();
+        s.device.printer.FailAt(7, 27);  // the second slot
+        s.type("Y").type(" ");
+        ExpectPrinterScreen(s);
+        s.key(retry ? kEnter : kEscape);
+        EXPECT_TRUE(s.ended());
+        const std::string& printed = s.device.printer.bytes;
+        EXPECT_EQ(printed.find("QQ1AB+") != std::string::npos, retry);
+        EXPECT_EQ(printed.find("YOUR COUNT IS") != std::string::npos, retry);
+        EXPECT_EQ(s.device.shellCommands, std::vector<std::string>{"TIKTAKR.COM"});
+        s.expectColour(12, 40, kGrey, kBlack);
+    }
+}
+
+// ---- The report and the restart ----------------------------------------------------------
+
+TEST(RunTimeErrors, ATimeOutIsReportedAndTheProgramStartsAgain) {
+    Scenario s;
+    s.writeFile("NET.CFG", kLogSheetOn);
+    s.start().type(" ");
+    previousCount = 5;
+    // The same failure twice in a row: each run reached the main screen, so each restarts.
+    for (int time = 1; time <= 2; ++time) {
+        s.device.printer.FailAt(s.device.printer.linesSent + 2, 24);
+        s.alt('W');
+        ExpectReport(s.device.pauseScreens.back(), 24, 330);
+        EXPECT_EQ(s.device.clock.sleeps.back(), 5);
+        EXPECT_FALSE(s.ended());
+        s.expectRow(8, 29, "Tallyrig Program");
+        s.passTitle().type(" ");
+        EXPECT_TRUE(OnMainScreen(s)) << s.screenText();
+        // All of the run is lost.
+        EXPECT_EQ(previousCount, 0);
+        EXPECT_FALSE(quitting);
+        EXPECT_EQ(printLogSheet, 1);
+    }
+}
+
+TEST(RunTimeErrors, AFailureAtEveryStartEndsTheProgram) {
+    Scenario s;
+    s.writeFile("NET.CFG", kLogSheetOn);
+    s.device.printer.FailAt(1, 24, 1000);
+    s.startAtTitle().passTitle().type(" ");
+    ExpectReport(s.device.pauseScreens.back(), 24, 300);
+    s.passTitle().type(" ");
+    // The second time the report stays until a key, and the program ends.
+    ExpectReport(Screen(), 24, 300);
+    s.expectRow(16, 20, "THE SAME ERROR STOPPED THE LAST START TOO,");
+    s.expectRow(17, 20, "SO THE PROGRAM ENDS HERE.");
+    s.expectRow(22, 24, "(HIT ANY KEY TO END THE PROGRAM)");
+    EXPECT_FALSE(s.ended());
+    s.type(" ");
+    EXPECT_TRUE(s.ended());
+    EXPECT_EQ(s.exitStatus, 1);
+    EXPECT_EQ(s.row(14), Blanks(80));
+    s.expectColour(14, 1, kGrey, kBlack);
+    EXPECT_EQ(s.device.border, kBlack);
+}
+
+TEST(RunTimeErrors, AFileThatCannotBeReadEndsTheProgramAfterTwoStarts) {
+    const struct {
+        const char* name;
+        int marker;
+    } files[] = {{"NET.CFG", 100}, {"NET-LOG.DAT", 200}};
+    for (const auto& file : files) {
+        Scenario s;
+        s.writeFile("NET.CFG", kLogSheetOff);
+        std::filesystem::remove(file.name);
+        std::filesystem::create_directory(file.name);
+        s.startAtTitle();
+        ASSERT_FALSE(s.device.pauseScreens.empty()) << file.name;
+        ExpectReport(s.device.pauseScreens.back(), 75, file.marker);
+        ExpectReport(Screen(), 75, file.marker);
+        s.type(" ");
+        EXPECT_EQ(s.exitStatus, 1) << file.name;
+        EXPECT_EQ(s.device.pauseScreens.size(), 1u);
+    }
+}
+
+TEST(RunTimeErrors, DifferentFailuresInARowRestartAgain) {
+    Scenario s;
+    s.writeFile("NET.CFG", kLogSheetOn);
+    s.device.printer.FailAt(1, 24);
+    s.startAtTitle().passTitle().type(" ");
+    ExpectReport(s.device.pauseScreens.back(), 24, 300);
+    // Now NET.CFG cannot be replaced: a failure of another kind, so another restart.
+    s.escape();
+    InjectWriteFailure(0, EIO);
+    s.type("CNNNY");
+    ExpectReport(s.device.pauseScreens.back(), 57, 120);
+    EXPECT_FALSE(s.ended());
+    s.expectRow(8, 29, "Tallyrig Program");
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// Quitting: the Alt-Q question, Alt-W and Ctrl-Q, the closing block of the log sheet, the
+// sort and write at quit, the clock program and the exit colours.
+#include <gtest/gtest.h>
+
+#include "console/console_state.h"
+#include "console/settings.h"
+#include "harness/scenario.h"
+#include "services/console_services.h"
+
+namespace {
+
+constexpr int kGrey = 7, kBlack = 0, kYellow = 14, kBlue = 1;
+
+std::string Configuration(int logSheet, int sort, int clock = 0) {
+    return " 1 \r\n 1 \r\n " + std::to_string(clock) + " \r\n " + std::to_string(logSheet) +
+           " \r\n " + std::to_string(sort) + " \r\n";
+}
+
+const std::vector<std::string> kUnsorted = {"QQ2B,BEN,B", "QQ1A,ANNA,A", "QQ2A,ABE,C", "QA9Z,ZED,D",
+                                            "QQ1AB,AL,E"};
+const std::string kSorted =
+    "QA9Z,ZED,D\r\nQQ1A,ANNA,A\r\nQQ1AB,AL,E\r\nQQ2A,ABE,C\r\nQQ2B,BEN,B\r\n";
+
+// The log sheet on: the printer check's key, then the main screen.
+void StartWithTheLogSheet(Scenario& s, int sort = 0) {
+    s.writeFile("NET.CFG", Configuration(1, sort));
+    s.start().type(" ");
+    s.device.printer.bytes.clear();
+    s.takeSounds();
+}
+
+void ExpectHandedBack(Scenario& s) {
+    EXPECT_TRUE(s.ended());
+    EXPECT_EQ(s.exitStatus, 0);
+    for (int row : {1, 12, 25}) EXPECT_EQ(s.row(row), std::string(80, ' ')) << row;
+    s.expectColour(12, 40, kGrey, kBlack);
+    EXPECT_EQ(s.device.border, kBlack);
+}
+
+bool OnMainScreen(const Scenario& s) { return s.text(1, 3, 19) == "MENU - (Alt Keys - "; }
+
+TEST(Quit, AltQAsksFirst) {
+    Scenario s;
+    s.stationFile(kUnsorted);
+    StartWithTheLogSheet(s, 1);
+    s.alt('Q');
+    s.expectRow(12, 22, "ARE YOU SURE YOU WANT TO QUIT (Y/N)?");
+    s.expectColour(12, 22, kYellow, kBlue);
+    for (const std::string& key : {std::string("X"), kEnter, kEscape, ExtendedKey(16)}) {
+        s.key(key);
+        EXPECT_EQ(s.takeSounds(), kWarningBeep);
+    }
+    s.expectRow(12, 22, "ARE YOU SURE YOU WANT TO QUIT (Y/N)?");
+    s.type("n");
+    EXPECT_TRUE(OnMainScreen(s)) << s.screenText();
+    EXPECT_EQ(s.device.printer.bytes, "");
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT").substr(0, 10), "QQ2B,BEN,B");
+    EXPECT_FALSE(quitting);
+}
+
+TEST(Quit, EveryQuitKeyPrintsTheClosingBlockAndHandsTheScreenBack) {
+    const struct {
+        const char* what;
+        std::vector<std::string> keys;
+    } ways[] = {
+        {"Alt-Q, Y", {ExtendedKey(16), "y"}},
+        {"Alt-W", {ExtendedKey(17)}},
+        {"Ctrl-Q", {"\x11"}},
+    };
+    for (const auto& way : ways) {
+        Scenario s;
+        StartWithTheLogSheet(s);
+        yourCount = 7;
+        for (const std::string& key : way.keys) s.key(key);
+        EXPECT_NE(s.device.printer.bytes.find("MY COUNT WAS 7 \r\n"), std::string::npos)
+            << way.what;
+        EXPECT_EQ(s.device.printer.bytes.substr(s.device.printer.bytes.size() - 3), "\f\r\n");
+        ExpectHandedBack(s);
+    }
+}
+
+TEST(Quit, WithNothingChosenTheProgramJustEnds) {
+    Scenario s;
+    s.stationFile(kUnsorted);
+    s.start().alt('W');
+    ExpectHandedBack(s);
+    EXPECT_EQ(s.device.printer.attempts, 0);
+    EXPECT_TRUE(s.device.shellCommands.empty());
+    EXPECT_TRUE(s.device.pauseScreens.empty());
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT").substr(0, 10), "QQ2B,BEN,B");
+}
+
+TEST(Quit, TheSortAtQuitWritesTheStationFileInCallOrder) {
+    Scenario s;
+    s.stationFile(kUnsorted);
+    s.writeFile("NET.CFG", Configuration(0, 1));
+    s.start().alt('W');
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), kSorted);
+    ExpectHandedBack(s);
+}
+
+TEST(Quit, TooFewStationsToSortLeaveTheFileAsItIs) {
+    Scenario s;
+    s.stationFile({"QQ2B,BEN,B", "QQ1A,ANNA,A"});
+    s.writeFile("NET.CFG", Configuration(0, 1));
+    s.start().alt('W');
+    ASSERT_EQ(s.device.pauseScreens.size(), 1u);
+    EXPECT_EQ(s.device.clock.sleeps.back(), 3);
+    EXPECT_EQ(RowOf(s.device.pauseScreens[0], 12).substr(7, 23), "YOU MUST HAVE MORE THAN");
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), "QQ2B,BEN,B\r\nQQ1A,ANNA,A\r\n");
+    ExpectHandedBack(s);
+}
+
+TEST(Quit, TheClockProgramRunsOnAGreyScreen) {
+    Scenario s;
+    s.writeFile("NET.CFG", Configuration(0, 0, 1));
+    s.start();
+    s.device.shellCommands.clear();
+    s.alt('W');
+    EXPECT_EQ(s.device.shellCommands, std::vector<std::string>{"TIKTAKR.COM"});
+    ExpectHandedBack(s);
+}
+
+// ---- Printer trouble and write failures while quitting -----------------------------------
+
+TEST(Quit, EnterOnThePrinterScreenPrintsTheInterruptedLineAgain) {
+    Scenario s;
+    StartWithTheLogSheet(s);
+    int before = s.device.printer.linesSent;
+    s.device.printer.FailAt(before + 3, 27, 2);  // the count line, twice
+    yourCount = 7;
+    s.alt('W');
+    s.expectRow(10, 15, "There is an indication your printer is not on line.");
+    s.expectRow(14, 18, "Please correct the problem and hit [ENTER] or");
+    s.expectRow(16, 20, "hit [ESC] to abort the printer operation.");
+    s.expectColour(10, 15, kYellow, kBlue);
+    s.enter();
+    s.expectRow(10, 15, "There is an indication your printer is not on line.");
+    s.enter();
+    ExpectHandedBack(s);
+    const std::string& printed = s.device.printer.bytes;
+    EXPECT_EQ(printed.find("MY COUNT WAS 7 \r\n"), printed.rfind("MY COUNT WAS 7 \r\n"));
+    EXPECT_EQ(printed.substr(printed.size() - 3), "\f\r\n");
+}
+
+TEST(Quit, EscapeOnThePrinterScreenQuitsWithoutTheClosingBlock) {
+    Scenario s;
+    s.stationFile(kUnsorted);
+    StartWithTheLogSheet(s, 1);
+    s.device.printer.FailAt(s.device.printer.linesSent + 2, 57);
+    s.alt('W').escape();
+    EXPECT_EQ(printLogSheet, 0);
+    EXPECT_EQ(s.device.printer.bytes, "\r\n");  // only the line before the failure
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), kSorted);
+    ExpectHandedBack(s);
+}
+
+TEST(Quit, AFailedWriteOfTheSortedFileLeavesTheOldOneAndStartsAgain) {
+    Scenario s;
+    s.stationFile(kUnsorted);
+    s.writeFile("NET.CFG", Configuration(0, 1));
+    s.start();
+    const std::string old = s.fileBytes("NET-LOG.DAT");
+    InjectWriteFailure(30, ENOSPC);
+    s.alt('W');
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), old);
+    EXPECT_EQ(RowOf(s.device.pauseScreens.back(), 14).substr(19, 27),
+              "ERROR # 61 at MARKER # 230 ");
+    EXPECT_FALSE(s.ended());
+    s.expectRow(8, 29, "Tallyrig Program");
+    EXPECT_FALSE(quitting);
+}
+
+}  // namespace

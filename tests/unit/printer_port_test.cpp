@@ -1,0 +1,114 @@
+// The printer port the log sheet goes to: LOGSHEET.PRN, or the path TALLYRIG_PRINTER names,
+// with a printer's trouble turned into the codes 24, 27 and 57.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/lp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "harness/scenario.h"
+#include "services/printer_port.h"
+
+namespace {
+
+constexpr double kShortLimit = 0.2;
+
+class PrinterPortTest : public ::testing::Test {
+protected:
+    Scenario s;  // for its temporary directory
+};
+
+TEST_F(PrinterPortTest, ByDefaultTheLinesAreAddedToLogsheetPrn) {
+    s.writeFile("LOGSHEET.PRN", "LAST NET\r\n\f\r\n");
+    LogSheetPrinter printer("");
+    EXPECT_EQ(printer.Send("  ONE\r\n"), 0);
+    EXPECT_EQ(printer.Send("TWO\r\n"), 0);
+    EXPECT_EQ(s.fileBytes("LOGSHEET.PRN"), "LAST NET\r\n\f\r\n  ONE\r\nTWO\r\n");
+}
+
+TEST_F(PrinterPortTest, LogsheetPrnIsCreatedWhenMissing) {
+    LogSheetPrinter printer("");
+    EXPECT_EQ(printer.Send("ONE\r\n"), 0);
+    EXPECT_EQ(s.fileBytes("LOGSHEET.PRN"), "ONE\r\n");
+}
+
+TEST_F(PrinterPortTest, TheEnvironmentNamesThePrinter) {
+    s.writeFile("OTHER.PRN", "");
+    setenv("TALLYRIG_PRINTER", "OTHER.PRN", 1);
+    LogSheetPrinter named;
+    unsetenv("TALLYRIG_PRINTER");
+    EXPECT_EQ(named.Send("ONE\r\n"), 0);
+    EXPECT_EQ(s.fileBytes("OTHER.PRN"), "ONE\r\n");
+    EXPECT_FALSE(s.fileExists("LOGSHEET.PRN"));
+}
+
+TEST_F(PrinterPortTest, ANamedPrinterThatIsNotThereIsNeverCreated) {
+    LogSheetPrinter printer("NO-SUCH-PRINTER", kShortLimit);
+    EXPECT_EQ(printer.Send("ONE\r\n"), 57);
+    EXPECT_FALSE(s.fileExists("NO-SUCH-PRINTER"));
+    std::filesystem::create_directory("A-DIRECTORY");
+    EXPECT_EQ(LogSheetPrinter("A-DIRECTORY", kShortLimit).Send("ONE\r\n"), 57);
+}
+
+TEST_F(PrinterPortTest, ANamedPrinterIsNeverRun) {
+    s.writeFile("PRINTER.SH", "#!/bin/sh\ntouch RAN\n");
+    chmod("PRINTER.SH", 0755);
+    EXPECT_EQ(LogSheetPrinter("PRINTER.SH").Send("ONE\r\n"), 0);
+    EXPECT_FALSE(s.fileExists("RAN"));
+    EXPECT_EQ(s.fileBytes("PRINTER.SH"), "#!/bin/sh\ntouch RAN\nONE\r\n");
+}
+
+TEST_F(PrinterPortTest, ADeviceThatFailsAWriteIsAnInputOutputError) {
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    EXPECT_EQ(LogSheetPrinter("/dev/full", kShortLimit).Send("ONE\r\n"), 57);
+}
+
+TEST_F(PrinterPortTest, APrinterThatTakesNothingTimesOut) {
+    ASSERT_EQ(mkfifo("PIPE", 0600), 0);
+    // Nobody reads: the printer does not answer.
+    EXPECT_EQ(LogSheetPrinter("PIPE", kShortLimit).Send("ONE\r\n"), 24);
+
+    // A reader that takes nothing: the line fills the pipe and then waits.
+    int reader = open("PIPE", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(LogSheetPrinter("PIPE", kShortLimit).Send(std::string(1 << 20, 'X')), 24);
+
+    // Once it reads, lines go through.
+    char drain[1 << 16];
+    while (read(reader, drain, sizeof drain) > 0) {
+    }
+    EXPECT_EQ(LogSheetPrinter("PIPE", kShortLimit).Send("TWO\r\n"), 0);
+    EXPECT_EQ(read(reader, drain, sizeof drain), 5);
+
+    // A reader that goes away in the middle of a line is an error, not the end of the
+    // console by SIGPIPE.
+    std::thread leaving([reader] {
+        usleep(100000);
+        close(reader);
+    });
+    EXPECT_EQ(LogSheetPrinter("PIPE", 5).Send(std::string(1 << 20, 'X')), 57);
+    leaving.join();
+}
+
+TEST(PrinterStatus, TheParallelPortStatusGivesTheCode) {
+    const int ready = LP_PSELECD | LP_PERRORP | LP_PBUSY;
+    const struct {
+        const char* what;
+        int status, code;
+    } cases[] = {
+        {"ready", ready, 0},
+        {"ready, busy printing", LP_PSELECD | LP_PERRORP, 0},
+        {"out of paper", ready | LP_POUTPA, 27},
+        {"out of paper, which also raises the error line", LP_PSELECD | LP_POUTPA, 27},
+        {"off line", LP_PERRORP | LP_PBUSY, 57},
+        {"in error", LP_PSELECD | LP_PBUSY, 57},
+        {"switched off: nothing on the lines", 0, 57},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PrinterStatusCode(c.status), c.code) << c.what;
+}
+
+}  // namespace
