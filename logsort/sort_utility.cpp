@@ -1,16 +1,108 @@
 #include "logsort/sort_utility.h"
 
 #include "services/console_services.h"
+#include "stations/station_format.h"
+#include "stations/station_sort.h"
+
+std::string sortUtilityReport;
 
 namespace {
+
 class NoPrinter : public PrinterPort {
 public:
     int Send(const std::string&) override { return 57; }
 };
+
+void ShowReading() {
+    ClearScreen();
+    Locate(12, 10);
+    PrintText("ONE MOMENT PLEASE....   READING DATA");
+    NewLine();
+}
+
+void ShowNoData() {
+    ClearScreen();
+    Locate(12, 16);
+    PrintText("THERE IS NO DATA IN THE NET-LOG.DAT FILE TO SORT!");
+    NewLine();
+    Delay(3);
+    ClearScreen();
+}
+
+void ShowTooFewRecords() {
+    ClearScreen();
+    Locate(12, 8);
+    PrintText("YOU MUST HAVE MORE THAN");
+    NewLine();
+    Locate(13, 3);
+    PrintText("THREE RECORDS TO PERFORM A SORT!");
+    NewLine();
+    Delay(3);
+    ClearScreen();
+}
+
+// Over the words READING DATA, so that row 12 now says what is going on.
+void ShowSorting() {
+    Locate(12, 34);
+    PrintText("SORTING DATA");
+    NewLine();
+}
+
+void WriteSortedRecords(const StationRecords& records, const std::vector<size_t>& order) {
+    Locate(12, 34);
+    PrintText("WRITING DATA TO DISK");
+    NewLine();
+    // Each call over the one before, without blanking it first.
+    WriteStationRecords(records, order, [](const StationRecord& record) {
+        Locate(21, 37);
+        PrintText(record.call);
+        NewLine();
+    });
+    ClearScreen();
+}
+
+// A file that cannot be read or written stops the utility. The report goes below what the
+// screen shows, so that a failed rewrite still shows the last call written; the rewrite went
+// to a temporary file that takes the old one's place only when complete, so the old file is
+// still whole.
+void ReportFileError(int code, bool writing) {
+    AbandonFile();
+    std::string what = writing      ? "WHILE WRITING NET-LOG.DAT - THE OLD FILE IS KEPT"
+                       : code == 53 ? ": NET-LOG.DAT WAS NOT FOUND - NOTHING WAS WRITTEN"
+                                    : "WHILE READING NET-LOG.DAT - NOTHING WAS WRITTEN";
+    sortUtilityReport = "ERROR #" + NumberText(code) + what;
+    Locate(24, 10);
+    PrintText(sortUtilityReport);
+    NewLine();
+    Delay(3);
+}
+
 }  // namespace
 
 int RunSortUtility(Device& device, Clock& clock) {
     NoPrinter printer;
     StartServices(device, clock, printer);
-    return 0;
+    sortUtilityReport.clear();
+    bool writing = false;
+    try {
+        ShowReading();
+        StationRecords records = ReadStationRecords();
+        size_t count = records.size() - 1;
+        if (count == 0) {
+            ShowNoData();
+        } else if (count <= 3) {
+            ShowTooFewRecords();
+        } else {
+            ShowSorting();
+            std::vector<size_t> order = CallOrder(records);
+            writing = true;
+            WriteSortedRecords(records, order);
+        }
+        End();
+    } catch (const ProgramEnd&) {
+        return 0;
+    } catch (const RunTimeError& error) {
+        ReportFileError(error.code, writing);
+        return 1;
+    }
 }

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -48,11 +50,36 @@ void PutChar(unsigned char ch) {
     if (++screen.cursorColumn > kColumns) NewLine();
 }
 
+// The screen reaches the device whenever the program waits. Output that runs on without a
+// wait (a long file written with a line shown for each record) is shown too, at a line's
+// end, but at most this often, so that the terminal is not sent every change; a screen drawn
+// right after a wait is shown whole at the next one.
+constexpr long long kPresentationInterval = 40;  // milliseconds
+long long lastShown = 0;  // the last presentation, or the end of the last wait
+
+// Read at every line end, so a clock that costs next to nothing to read; its resolution of a
+// few milliseconds is ample for the interval.
+long long MillisecondsNow() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return now.tv_sec * 1000LL + now.tv_nsec / 1000000;
+}
+
 void PresentIfChanged() {
     if (!screenChanged) return;
     theDevice->Present(screen);
     screenChanged = false;
 }
+
+void PresentIfDue() {
+    if (!screenChanged) return;
+    long long now = MillisecondsNow();
+    if (now - lastShown < kPresentationInterval) return;
+    PresentIfChanged();
+    lastShown = now;
+}
+
+void WaitEnded() { lastShown = MillisecondsNow(); }
 
 // ---- Files ----------------------------------------------------------------------------------
 
@@ -233,6 +260,8 @@ void StartServices(Device& newDevice, Clock& newClock, PrinterPort& newPrinter) 
     background = 0;
     screen = ScreenBuffer{};
     screenChanged = true;
+    // The first line a program writes is shown at once.
+    lastShown = MillisecondsNow() - kPresentationInterval;
     printerLine.clear();
     printerColumn = 1;
     printerTrouble = nullptr;
@@ -309,12 +338,15 @@ void NewLine() {
         screen.cursorRow = kRows;
     }
     screenChanged = true;
+    PresentIfDue();
 }
 
 std::string ReadKey() {
     PresentIfChanged();
     // Long enough that a waiting console costs next to no CPU; a key still ends the wait at once.
-    return theDevice->PollKey(50);
+    std::string key = theDevice->PollKey(50);
+    WaitEnded();
+    return key;
 }
 
 std::string UpperCase(const std::string& s) {
@@ -511,12 +543,14 @@ double Timer() {
 void Delay(double seconds) {
     PresentIfChanged();
     theClock->Sleep(static_cast<double>(RoundHalfEven(seconds)));
+    WaitEnded();
 }
 
 void Sound(int frequency, double ticks) {
     PresentIfChanged();
     theDevice->Sound(frequency, ticks);
     theClock->Sleep(ticks / 18.2);
+    WaitEnded();
 }
 
 double FreeStringSpace() { return theDevice->FreeSpace(); }
@@ -530,6 +564,9 @@ void OpenForReading(const std::string& name) {
     int fd = open(name.c_str(), O_RDONLY);
     if (fd < 0) RaiseErrno();
     std::string data;
+    struct stat info;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        data.reserve(static_cast<size_t>(info.st_size));
     char chunk[1 << 16];
     for (;;) {
         ssize_t n = read(fd, chunk, sizeof chunk);
@@ -599,25 +636,26 @@ void WriteLine(const std::string& s) {
 
 std::string ReadItem() {
     RequireMode(FileMode::reading);
-    const std::string& data = file.data;
-    size_t& at = file.position;
-    while (at < file.end && data[at] == ' ') ++at;
-    std::string field;
-    if (at < file.end && data[at] == '"') {
-        size_t close = data.find('"', at + 1);
-        if (close == std::string::npos || close > file.end) close = file.end;
-        field = data.substr(at + 1, close - at - 1);
-        at = std::min(close + 1, file.end);
-        while (at < file.end && !IsFieldEnd(data[at])) ++at;  // text after the quotes is dropped
+    // Local copies: a long file is read a byte at a time through here.
+    const std::string_view data(file.data.data(), file.end);
+    size_t at = file.position;
+    while (at < data.size() && data[at] == ' ') ++at;
+    size_t start, length;
+    if (at < data.size() && data[at] == '"') {
+        size_t close = std::min(data.find('"', at + 1), data.size());
+        start = at + 1;
+        length = close - start;
+        at = std::min(close + 1, data.size());
+        while (at < data.size() && !IsFieldEnd(data[at])) ++at;  // text after the quotes is dropped
     } else {
-        size_t stop = at;
-        while (stop < file.end && !IsFieldEnd(data[stop])) ++stop;
-        field = data.substr(at, stop - at);
-        at = stop;
+        start = at;
+        while (at < data.size() && !IsFieldEnd(data[at])) ++at;
+        length = at - start;
     }
+    file.position = at;
     ConsumeDelimiter();
-    if (field.size() > 255) field.resize(255);
-    return field;
+    constexpr size_t kLongestField = 255;
+    return std::string(data.substr(start, std::min(length, kLongestField)));
 }
 
 double ReadNumberItem() {
@@ -640,8 +678,20 @@ bool AtEnd() {
 
 void SkipEmptyLines() {
     RequireMode(FileMode::reading);
-    while (file.position < file.end && std::strchr(" \r\n", file.data[file.position]) != nullptr)
-        ++file.position;
+    auto passedOver = [](char c) { return c == ' ' || c == '\r' || c == '\n'; };
+    while (file.position < file.end && passedOver(file.data[file.position])) ++file.position;
+}
+
+long FilledLinesLeft() {
+    RequireMode(FileMode::reading);
+    std::string_view left(file.data.data() + file.position, file.end - file.position);
+    long lines = 0;
+    while (!left.empty()) {
+        size_t end = std::min(left.find('\n'), left.size());
+        if (left.substr(0, end).find_first_not_of(" \r") != std::string_view::npos) ++lines;
+        left.remove_prefix(std::min(end + 1, left.size()));
+    }
+    return lines;
 }
 
 void CloseAll() {
@@ -685,6 +735,7 @@ void SetPrinterTroubleHandler(PrinterTroubleHandler handler) { printerTrouble = 
 void Shell(const std::string& command) {
     PresentIfChanged();
     theDevice->Shell(command);
+    WaitEnded();
 }
 
 void Restart() { throw ProgramRestart{}; }

@@ -100,6 +100,9 @@ bool AtEnd();
 // Passes over blanks and line ends, so that empty lines between records are not read as
 // fields.
 void SkipEmptyLines();
+// The lines left to read that hold more than blanks: how much room to make before reading
+// a long file, rather than growing into it.
+long FilledLinesLeft();
 void CloseAll();
 // Drops the open file without finishing it: a write in progress leaves no trace.
 void AbandonFile();

@@ -72,7 +72,10 @@ HeadlessDevice::HeadlessDevice() {
 
 HeadlessDevice::~HeadlessDevice() { StopProgram(); }
 
-void HeadlessDevice::Present(const ScreenBuffer& screen) { presented = screen; }
+void HeadlessDevice::Present(const ScreenBuffer& screen) {
+    presented = screen;
+    ++presentations;
+}
 
 std::string HeadlessDevice::PollKey(int) {
     std::unique_lock<std::mutex> lock(mutex);

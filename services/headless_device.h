@@ -82,6 +82,7 @@ public:
     std::vector<std::string> shellCommands;
     std::vector<ScreenBuffer> pauseScreens;  // the screen at each wait of a second or more
     ScreenBuffer presented;
+    long presentations = 0;  // how often the screen was presented
     int border = 0;
     double freeSpace = 65000;
     int equipmentByte = 0x20;  // colour display

@@ -27,6 +27,11 @@ StationRecords ReadStationRecords();
 // field that would not read back whole otherwise.
 std::string StationLine(const StationRecord& record);
 
+using RecordWritten = std::function<void(const StationRecord&)>;
+
 // Replaces the station file with these records, calling written after each one.
-void WriteStationRecords(const StationRecords& records,
-                         const std::function<void(const StationRecord&)>& written = {});
+void WriteStationRecords(const StationRecords& records, const RecordWritten& written = {});
+// The same with the records taken in this order: element k is the number of the record for
+// line k; element 0 is not used.
+void WriteStationRecords(const StationRecords& records, const std::vector<size_t>& order,
+                         const RecordWritten& written = {});

@@ -1,13 +1,21 @@
 // Putting station records in ascending order of call, as both programs do.
 #pragma once
 
+#include <vector>
+
 #include "stations/station_format.h"
 
-// Sorts records 1 to the last by call. Records with equal calls end in the order the passes
-// below leave them in, so every sort must give exactly that order.
+// Sorts records 1 to the last by call. Records with equal calls end in the order the gap
+// passes below leave them in, so every sort must give exactly that order.
 void SortByCall(StationRecords& records);
 
-// The passes themselves: a first gap of half the count, kept with its half; at each gap,
-// passes comparing record i with record i + gap (rounded half to even) until one exchanges
-// nothing; then the gap halved and cut to a whole number.
+// The order SortByCall puts the records in, leaving them where they are: element k is the
+// number of the record that belongs at place k (element 0 is 0, like the unused record 0).
+// Writing a large file in this order saves moving every record about in memory.
+std::vector<size_t> CallOrder(const StationRecords& records);
+
+// The gap passes on the records themselves, plainly as the method states them: a first gap
+// of half the count, kept with its half; at each gap, passes comparing record i with record
+// i + gap (rounded half to even) until one exchanges nothing; then the gap halved and cut to
+// a whole number. The faster forms above are checked against this one.
 void SortByCallWithGapPasses(StationRecords& records);

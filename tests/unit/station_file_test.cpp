@@ -78,6 +78,8 @@ TEST_F(StationFileTest, AnyFileLoadsAsTheseRecords) {
         // NUL and other control bytes are data.
         {std::string("Q\0Q,\x01\x02,\x7f\x1b\r\n", 11),
          {{std::string("Q\0Q", 3), "\x01\x02", "\x7f\x1b"}}},
+        {std::string("A,B,C\r\n\0Q,R,S\r\n", 15),
+         {{"A", "B", "C"}, {std::string("\0Q", 2), "R", "S"}}},
         // Ctrl-Z is the end.
         {"A,B,C\r\n\x1a"
          "D,E,F\r\n",

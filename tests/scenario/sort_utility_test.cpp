@@ -1,0 +1,181 @@
+// logsort on the headless device: its screens, NET-LOG.DAT rewritten in call order, and the
+// old file kept whole whenever something fails.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <random>
+#include <set>
+
+#include "console/colour_scheme.h"
+#include "harness/scenario.h"
+#include "logsort/sort_utility.h"
+#include "services/console_services.h"
+#include "stations/sort_command.h"
+#include "stations/station_file.h"
+
+namespace {
+
+std::string TextAt(const ScreenBuffer& screen, int row, int column, int length) {
+    std::string text;
+    for (int c = column; c < column + length; ++c)
+        text += static_cast<char>(screen.cells[row - 1][c - 1].ch);
+    return text;
+}
+
+std::vector<std::string> FilesIn(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+class SortUtility : public ::testing::Test {
+protected:
+    int RunLogsort() {
+        int status = -1;
+        s.startProgram([&] { status = RunSortUtility(s.device, s.device.clock); });
+        EXPECT_TRUE(s.ended());
+        return status;
+    }
+
+    void ExpectBlankScreen() {
+        for (int row = 1; row <= kRows; ++row) EXPECT_EQ(s.row(row), std::string(80, ' ')) << row;
+    }
+
+    Scenario s;
+};
+
+TEST_F(SortUtility, AnEmptyFileHasNothingToSort) {
+    s.writeFile("NET-LOG.DAT", "");
+    EXPECT_EQ(RunLogsort(), 0);
+    ASSERT_EQ(s.device.pauseScreens.size(), 1u);
+    const ScreenBuffer& shown = s.device.pauseScreens[0];
+    EXPECT_EQ(TextAt(shown, 12, 16, 49), "THERE IS NO DATA IN THE NET-LOG.DAT FILE TO SORT!");
+    EXPECT_EQ(TextAt(shown, 12, 1, 15), std::string(15, ' '));
+    // The utility keeps the colours it was started in.
+    EXPECT_EQ(shown.cells[11][15].fg, 7);
+    EXPECT_EQ(shown.cells[11][15].bg, 0);
+    EXPECT_EQ(s.device.clock.sleeps, std::vector<double>{3});
+    ExpectBlankScreen();
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), "");
+    EXPECT_EQ(sortUtilityReport, "");
+}
+
+TEST_F(SortUtility, ThreeRecordsAreTooFewAndTheFileIsNotWritten) {
+    // A blank after a comma would not survive a rewrite.
+    const std::string bytes = "QQ3C, CARL,CTOWN\r\nQQ1A,ANNA,ATOWN\r\nQQ2B,BERT,BTOWN\r\n";
+    s.writeFile("NET-LOG.DAT", bytes);
+    EXPECT_EQ(RunLogsort(), 0);
+    ASSERT_EQ(s.device.pauseScreens.size(), 1u);
+    const ScreenBuffer& shown = s.device.pauseScreens[0];
+    EXPECT_EQ(TextAt(shown, 12, 8, 23), "YOU MUST HAVE MORE THAN");
+    EXPECT_EQ(TextAt(shown, 13, 3, 32), "THREE RECORDS TO PERFORM A SORT!");
+    EXPECT_EQ(TextAt(shown, 12, 31, 50), std::string(50, ' '));
+    EXPECT_EQ(s.device.clock.sleeps, std::vector<double>{3});
+    ExpectBlankScreen();
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), bytes);
+}
+
+TEST_F(SortUtility, RewritesTheFileInCallOrder) {
+    s.stationFile({"QQ2B,BERT,BTOWN", "QQ1A,ANNA,ATOWN", "QQ2A,AL,AVILLE", "QA9Z,ZOE,ZTOWN"});
+    EXPECT_EQ(RunLogsort(), 0);
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"),
+              "QA9Z,ZOE,ZTOWN\r\nQQ1A,ANNA,ATOWN\r\nQQ2A,AL,AVILLE\r\nQQ2B,BERT,BTOWN\r\n");
+    EXPECT_TRUE(s.device.pauseScreens.empty());
+    ExpectBlankScreen();
+    EXPECT_EQ(FilesIn(s.directory), std::vector<std::string>{"NET-LOG.DAT"});
+    EXPECT_EQ(sortUtilityReport, "");
+}
+
+TEST_F(SortUtility, AFailedRewriteAtAnyByteKeepsTheOldFileWhole) {
+    const std::string bytes =
+        "QQ2B,BERT,BTOWN\r\nQQ1ABC,ANNA,ATOWN\r\nQQ2A,AL,AVILLE\r\nQA9Z,ZOE,ZTOWN\r\n";
+    const std::string report = "ERROR # 61 WHILE WRITING NET-LOG.DAT - THE OLD FILE IS KEPT";
+    for (size_t failAt = 0; failAt < bytes.size(); ++failAt) {
+        Scenario fresh;
+        fresh.writeFile("NET-LOG.DAT", bytes);
+        int status = -1;
+        fresh.startProgram([&] {
+            InjectWriteFailure(static_cast<long long>(failAt), ENOSPC);
+            status = RunSortUtility(fresh.device, fresh.device.clock);
+        });
+        EXPECT_EQ(status, 1) << failAt;
+        EXPECT_EQ(fresh.fileBytes("NET-LOG.DAT"), bytes) << failAt;
+        EXPECT_EQ(FilesIn(fresh.directory), std::vector<std::string>{"NET-LOG.DAT"}) << failAt;
+        EXPECT_EQ(sortUtilityReport, report);
+        ASSERT_EQ(fresh.device.pauseScreens.size(), 1u) << failAt;
+        const ScreenBuffer& shown = fresh.device.pauseScreens[0];
+        EXPECT_EQ(TextAt(shown, 24, 10, static_cast<int>(report.size())), report);
+        EXPECT_EQ(TextAt(shown, 12, 10, 44), "ONE MOMENT PLEASE....   WRITING DATA TO DISK");
+        // Each call was written over the one before: QQ2B over QQ2A over QQ1ABC.
+        EXPECT_EQ(TextAt(shown, 21, 37, 7), "QQ2BBC ");
+    }
+}
+
+TEST_F(SortUtility, AMissingFileIsReportedAndNothingIsCreated) {
+    EXPECT_EQ(RunLogsort(), 1);
+    const std::string report = "ERROR # 53 : NET-LOG.DAT WAS NOT FOUND - NOTHING WAS WRITTEN";
+    EXPECT_EQ(sortUtilityReport, report);
+    ASSERT_EQ(s.device.pauseScreens.size(), 1u);
+    EXPECT_EQ(TextAt(s.device.pauseScreens[0], 24, 10, static_cast<int>(report.size())), report);
+    EXPECT_EQ(TextAt(s.device.pauseScreens[0], 12, 10, 36), "ONE MOMENT PLEASE....   READING DATA");
+    EXPECT_TRUE(FilesIn(s.directory).empty());
+}
+
+TEST_F(SortUtility, AFileThatCannotBeReadIsReportedAndLeftAlone) {
+    std::filesystem::create_directory("NET-LOG.DAT");
+    EXPECT_EQ(RunLogsort(), 1);
+    EXPECT_EQ(sortUtilityReport, "ERROR # 75 WHILE READING NET-LOG.DAT - NOTHING WAS WRITTEN");
+    EXPECT_TRUE(std::filesystem::is_directory("NET-LOG.DAT"));
+    EXPECT_EQ(FilesIn(s.directory), std::vector<std::string>{"NET-LOG.DAT"});
+}
+
+TEST_F(SortUtility, SortsAFileFarBeyond1500RecordsShowingTheScreenOnlyNowAndThen) {
+    std::mt19937 random(7);
+    auto letter = [&] { return static_cast<char>('A' + random() % 26); };
+    std::set<std::string> calls;
+    while (calls.size() < 100000) {
+        std::string call{letter(), letter(), static_cast<char>('0' + random() % 10)};
+        for (unsigned n = 1 + random() % 3; n > 0; --n) call += letter();
+        calls.insert(call);
+    }
+    std::vector<std::string> lines;
+    for (const std::string& call : calls) lines.push_back(call + ",NAME,QTH " + call);
+    std::string sorted;
+    for (const std::string& line : lines) sorted += line + "\r\n";
+    std::shuffle(lines.begin(), lines.end(), random);
+    s.stationFile(lines);
+
+    EXPECT_EQ(RunLogsort(), 0);
+    EXPECT_TRUE(s.fileBytes("NET-LOG.DAT") == sorted);
+    // A call is shown for every record, but the screen is not sent on for each one.
+    EXPECT_GE(s.device.presentations, 1);
+    EXPECT_LT(s.device.presentations, 1000);
+}
+
+TEST_F(SortUtility, GivesTheConsolesOrderByteForByte) {
+    // Equal calls, which only the gap passes put in their order.
+    const std::vector<std::string> lines = {"QQ2B,BERT,ONE",  "QQ1A,ANNA,ONE",   "QQ2B,BERT,TWO",
+                                            "QA9Z,ZOE,ONE",   "QQ1A,ANNA,TWO",   "QQ2B,BERT,THREE",
+                                            "QQ0X,XAVER,ONE", "QQ1A,ANNA,THREE", "QQ2B,BERT,FOUR",
+                                            "QA9Z,ZOE,TWO",   "QQ1AB,AB,ONE"};
+    s.stationFile(lines);
+    s.startProgram([] {
+        UseColourScheme(1);
+        LoadStationFile();
+        SortStationFile(SortMode::quit);
+    });
+    const std::string byTheConsole = s.fileBytes("NET-LOG.DAT");
+    EXPECT_EQ(RunLogsort(), 0);
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), byTheConsole);
+
+    Scenario other;
+    other.stationFile(lines);
+    int status = -1;
+    other.startProgram([&] { status = RunSortUtility(other.device, other.device.clock); });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(other.fileBytes("NET-LOG.DAT"), byTheConsole);
+}
+
+}  // namespace
