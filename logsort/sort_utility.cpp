@@ -20,27 +20,6 @@ void ShowReading() {
     NewLine();
 }
 
-void ShowNoData() {
-    ClearScreen();
-    Locate(12, 16);
-    PrintText("THERE IS NO DATA IN THE NET-LOG.DAT FILE TO SORT!");
-    NewLine();
-    Delay(3);
-    ClearScreen();
-}
-
-void ShowTooFewRecords() {
-    ClearScreen();
-    Locate(12, 8);
-    PrintText("YOU MUST HAVE MORE THAN");
-    NewLine();
-    Locate(13, 3);
-    PrintText("THREE RECORDS TO PERFORM A SORT!");
-    NewLine();
-    Delay(3);
-    ClearScreen();
-}
-
 // Over the words READING DATA, so that row 12 now says what is going on.
 void ShowSorting() {
     Locate(12, 34);
@@ -87,11 +66,10 @@ int RunSortUtility(Device& device, Clock& clock) {
     try {
         ShowReading();
         StationRecords records = ReadStationRecords();
-        size_t count = records.size() - 1;
-        if (count == 0) {
-            ShowNoData();
-        } else if (count <= 3) {
-            ShowTooFewRecords();
+        if (records.size() - 1 <= 3) {
+            ClearScreen();
+            ShowTooFewToSort(records.size() - 1);
+            ClearScreen();
         } else {
             ShowSorting();
             std::vector<size_t> order = CallOrder(records);

@@ -7,24 +7,9 @@
 
 void SortStationFile(SortMode mode) {
     ClearScreen();
-    if (StationCount() == 0) {
-        Locate(12, 16);
-        SetColour(colours.highlight);
-        PrintText("THERE IS NO DATA IN THE NET-LOG.DAT FILE TO SORT!");
-        NewLine();
-        Delay(3);
+    SetColour(colours.highlight);
+    if (ShowTooFewToSort(StationFile.size() - 1)) {
         SetColour(colours.normal);
-        return;
-    }
-    if (StationCount() <= 3) {
-        Locate(12, 8);
-        SetColour(colours.highlight);
-        PrintText("YOU MUST HAVE MORE THAN");
-        NewLine();
-        Locate(13, 3);
-        PrintText("THREE RECORDS TO PERFORM A SORT!");
-        NewLine();
-        Delay(3);
         return;
     }
     Locate(12, 22);

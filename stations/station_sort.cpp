@@ -138,6 +138,24 @@ void SortByCall(StationRecords& records) {
     MoveIntoOrder(records, order);
 }
 
+bool ShowTooFewToSort(size_t count) {
+    if (count > 3) return false;
+    if (count == 0) {
+        Locate(12, 16);
+        PrintText("THERE IS NO DATA IN THE NET-LOG.DAT FILE TO SORT!");
+        NewLine();
+    } else {
+        Locate(12, 8);
+        PrintText("YOU MUST HAVE MORE THAN");
+        NewLine();
+        Locate(13, 3);
+        PrintText("THREE RECORDS TO PERFORM A SORT!");
+        NewLine();
+    }
+    Delay(3);
+    return true;
+}
+
 void SortByCallWithGapPasses(StationRecords& records) {
     const double count = static_cast<double>(records.size()) - 1;
     for (double gap = count / 2; gap > 0; gap = Int(gap / 2)) {

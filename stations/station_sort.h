@@ -14,6 +14,10 @@ void SortByCall(StationRecords& records);
 // Writing a large file in this order saves moving every record about in memory.
 std::vector<size_t> CallOrder(const StationRecords& records);
 
+// With fewer than four records there is nothing to sort: says why for three seconds, in the
+// colours in force, and returns true. The screen should be clear.
+bool ShowTooFewToSort(size_t count);
+
 // The gap passes on the records themselves, plainly as the method states them: a first gap
 // of half the count, kept with its half; at each gap, passes comparing record i with record
 // i + gap (rounded half to even) until one exchanges nothing; then the gap halved and cut to
