@@ -43,8 +43,7 @@ void ShowPrinterScreen(int code) {
     NewLine();
     SetColour(colours.normal);
     for (;;) {
-        std::string key = ReadKey();
-        if (key.empty()) continue;
+        std::string key = NextKey();
         if (key[0] == kEnter[0]) return;
         if (key[0] == kEscape[0]) {
             printLogSheet = 0;
