@@ -32,11 +32,7 @@ void MoveSuffixCallToFront() {
 
 // Slot 201 is only the call field of a full list: a call typed there is not taken.
 Entry RefuseCallForFullList() {
-    ErrorBeep();
-    Locate(21, 27);
-    SetColour(colours.highlight);
-    PrintText("THE CHECK-IN LIST IS FULL");
-    Delay(3);
+    RefuseForFullList(21, 27);
     Blanks(21, 27, 25);
     Field().clear();
     Blanks(PromptRow(), 36, 30);
@@ -95,6 +91,16 @@ Entry BackspaceKey() {
 }
 
 }  // namespace
+
+void RefuseForFullList(int row, int column) {
+    ErrorBeep();
+    Locate(row, column);
+    SetColour(colours.highlight);
+    PrintText("THE CHECK-IN LIST IS FULL");
+    NewLine();
+    SetColour(colours.normal);
+    Delay(3);
+}
 
 Entry EnterCallKey(const std::string& key) {
     if (IsExtendedKey(key) || !(IsCallCharacter(key) || key == kBackspace || key == kEnter)) {

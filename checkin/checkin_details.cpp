@@ -4,6 +4,7 @@
 #include <string>
 
 #include "checkin/batch_completion.h"
+#include "checkin/call_entry.h"
 #include "checkin/traffic_alerts.h"
 #include "console/colour_scheme.h"
 #include "console/console_state.h"
@@ -22,16 +23,6 @@ constexpr int kLongestItem = 47;
 
 // Further traffic slots move the pending calls up; no slot past the last may be taken.
 bool ListIsFull() { return lastSlot >= kLastSlot; }
-
-void RefuseTrafficLine(int k) {
-    ErrorBeep();
-    Locate(10 + k, 30);
-    SetColour(colours.highlight);
-    PrintText("THE CHECK-IN LIST IS FULL");
-    NewLine();
-    SetColour(colours.normal);
-    Delay(3);
-}
 
 // A station checking in again this run counts once.
 void CheckRepeat() {
@@ -52,13 +43,18 @@ void ShowTrafficQuestion() {
     NewLine();
 }
 
-void ShowLineNumber(int k) {
-    Locate(10 + k, 30);
-    PrintNumber(k);
+// The blinking "_" that marks where the item goes on.
+void ShowCursorMark() {
     SetColour(colours.highlight + kBlink);
     PrintText("_");
     NewLine();
     SetColour(colours.normal);
+}
+
+void ShowLineNumber(int k) {
+    Locate(10 + k, 30);
+    PrintNumber(k);
+    ShowCursorMark();
 }
 
 void ShowNotePadHint() {
@@ -72,10 +68,7 @@ void ShowNotePadHint() {
 void ShowItem(int k, const std::string& text) {
     Locate(10 + k, 33);
     PrintText(text);
-    SetColour(colours.highlight + kBlink);
-    PrintText("_");
-    NewLine();
-    SetColour(colours.normal);
+    ShowCursorMark();
 }
 
 // The note pad took the whole screen: the station and the items so far come back.
@@ -163,7 +156,7 @@ void TakeTraffic() {
     for (int k = 1; k <= kMostTrafficItems; ++k) {
         if (k >= 2) {
             if (ListIsFull()) {
-                RefuseTrafficLine(k);
+                RefuseForFullList(10 + k, 30);
                 break;
             }
             ++currentSlot;

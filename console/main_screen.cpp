@@ -13,6 +13,7 @@
 namespace {
 
 Entry ShowMainScreen() {
+    const double freeSpace = FreeStringSpace();
     ClearScreen();
     Tab(3);
     SetColour(colours.highlight);
@@ -41,15 +42,15 @@ Entry ShowMainScreen() {
         SetColour(colours.highlight);
         Locate(25, 30);
         PrintText("FREE SPACE = ");
-        PrintNumber(FreeStringSpace());
+        PrintNumber(freeSpace);
         PrintText("bytes");
     }
 
-    if (FreeStringSpace() < 1000) {
+    if (freeSpace < 1000) {
         SetColour(colours.highlight + kBlink, colours.background);
         Locate(24, 22);
         PrintText("You are nearing the limit of free String Space");
-        if (FreeStringSpace() < 500) OutOfMemoryStop();
+        if (freeSpace < 500) OutOfMemoryStop();
     }
 
     Locate(3, 1);

@@ -127,7 +127,6 @@ void CloseDescriptor() {
     file.fd = -1;
 }
 
-// Writes the buffered bytes; on failure reports the errno, leaving recovery to the caller.
 // A failure the tests inject: after this many more bytes, file writes fail with this errno.
 long long writesBeforeFailure = -1;
 int injectedErrno = 0;
@@ -145,6 +144,7 @@ ssize_t WriteSome(int fd, const char* bytes, size_t count) {
     return n;
 }
 
+// Writes the buffered bytes; on failure reports the errno, leaving recovery to the caller.
 bool WritePending() {
     size_t done = 0;
     while (done < file.pending.size()) {
