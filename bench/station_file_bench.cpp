@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "console/console_state.h"
+#include "net/console_state.h"
 #include "services/console_services.h"
 #include "services/headless_device.h"
 #include "stations/call_lookup.h"

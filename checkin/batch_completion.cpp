@@ -3,9 +3,9 @@
 #include <string>
 
 #include "checkin/checkin_details.h"
-#include "console/colour_scheme.h"
-#include "console/console_state.h"
-#include "console/screen_helpers.h"
+#include "net/colour_scheme.h"
+#include "net/console_state.h"
+#include "net/screen_helpers.h"
 #include "services/console_services.h"
 #include "stations/call_lookup.h"
 #include "stations/station_file.h"

@@ -2,7 +2,7 @@
 // the confirmation screen and the operator's answer to it.
 #pragma once
 
-#include "console/main_screen.h"
+#include "net/entry.h"
 
 // The slot at which the check-in being completed starts.
 extern int firstSlot;

@@ -1,9 +1,9 @@
 #include "checkin/call_entry.h"
 
 #include "checkin/batch_completion.h"
-#include "console/colour_scheme.h"
-#include "console/console_state.h"
-#include "console/screen_helpers.h"
+#include "net/colour_scheme.h"
+#include "net/console_state.h"
+#include "net/screen_helpers.h"
 #include "services/console_services.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "console/main_screen.h"
+#include "net/entry.h"
 
 // A call or traffic item that would need a slot past the last is refused: the error beep and
 // a message at row, column for three seconds.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "console/colour_scheme.h"
-#include "console/screen_helpers.h"
+#include "net/colour_scheme.h"
+#include "net/screen_helpers.h"
 #include "services/console_services.h"
 
 namespace {

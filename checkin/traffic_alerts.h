@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "console/console_state.h"
+#include "net/console_state.h"
 
 // The tests by which a traffic item names a listed slot. A traffic item names a station by
 // the last characters of its call, and an area by the beginning of its town.

@@ -1,7 +1,7 @@
 #include "console/configuration.h"
 
-#include "console/error_markers.h"
-#include "console/settings.h"
+#include "net/error_markers.h"
+#include "net/settings.h"
 #include "services/console_services.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "console/main_screen.h"
 
 #include "checkin/call_entry.h"
-#include "console/colour_scheme.h"
-#include "console/console_state.h"
+#include "net/colour_scheme.h"
+#include "net/console_state.h"
 #include "console/quit.h"
-#include "console/screen_helpers.h"
+#include "net/screen_helpers.h"
 #include "logprint/out_of_memory.h"
 #include "notepad/note_pad.h"
 #include "services/console_services.h"

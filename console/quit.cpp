@@ -1,8 +1,8 @@
 #include "console/quit.h"
 
-#include "console/colour_scheme.h"
-#include "console/screen_helpers.h"
-#include "console/settings.h"
+#include "net/colour_scheme.h"
+#include "net/screen_helpers.h"
+#include "net/settings.h"
 #include "logprint/log_sheet.h"
 #include "services/console_services.h"
 #include "stations/sort_command.h"

@@ -1,7 +1,7 @@
 // Ending the console: Alt-Q asks first; Alt-W and Ctrl-Q quit at once.
 #pragma once
 
-#include "console/main_screen.h"
+#include "net/entry.h"
 
 // Alt-Q.
 Entry AskQuit();

@@ -1,9 +1,9 @@
 #include "console/startup.h"
 
-#include "console/colour_scheme.h"
+#include "net/colour_scheme.h"
 #include "console/configuration.h"
-#include "console/screen_helpers.h"
-#include "console/settings.h"
+#include "net/screen_helpers.h"
+#include "net/settings.h"
 #include "logprint/log_sheet.h"
 #include "services/console_services.h"
 

@@ -1,9 +1,9 @@
 #include "logprint/log_sheet.h"
 
-#include "console/colour_scheme.h"
-#include "console/console_state.h"
-#include "console/error_markers.h"
-#include "console/screen_helpers.h"
+#include "net/colour_scheme.h"
+#include "net/console_state.h"
+#include "net/error_markers.h"
+#include "net/screen_helpers.h"
 #include "services/console_services.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "logprint/out_of_memory.h"
 
-#include "console/colour_scheme.h"
-#include "console/console_state.h"
-#include "console/error_markers.h"
-#include "console/screen_helpers.h"
-#include "console/settings.h"
+#include "net/colour_scheme.h"
+#include "net/console_state.h"
+#include "net/error_markers.h"
+#include "net/screen_helpers.h"
+#include "net/settings.h"
 #include "logprint/log_sheet.h"
 #include "services/console_services.h"
 

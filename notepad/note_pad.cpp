@@ -1,7 +1,7 @@
 #include "notepad/note_pad.h"
 
-#include "console/colour_scheme.h"
-#include "console/screen_helpers.h"
+#include "net/colour_scheme.h"
+#include "net/screen_helpers.h"
 #include "services/console_services.h"
 
 std::array<std::string, 17> NotePad;

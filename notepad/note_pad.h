@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "console/main_screen.h"
+#include "net/entry.h"
 
 // Lines 1 to 16, element 0 unused: lines 1 to lineCount are stored, line lineCount + 1 is
 // the one being typed.

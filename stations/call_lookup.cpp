@@ -1,6 +1,6 @@
 #include "stations/call_lookup.h"
 
-#include "console/console_state.h"
+#include "net/console_state.h"
 #include "stations/station_file.h"
 
 std::string lookUpKey;

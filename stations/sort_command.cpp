@@ -1,6 +1,6 @@
 #include "stations/sort_command.h"
 
-#include "console/colour_scheme.h"
+#include "net/colour_scheme.h"
 #include "services/console_services.h"
 #include "stations/station_file.h"
 #include "stations/station_sort.h"

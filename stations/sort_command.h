@@ -2,7 +2,7 @@
 // operator asked for it, which also writes the file.
 #pragma once
 
-#include "console/main_screen.h"
+#include "net/entry.h"
 
 enum class SortMode { command, quit };
 

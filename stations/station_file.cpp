@@ -1,7 +1,7 @@
 #include "stations/station_file.h"
 
-#include "console/colour_scheme.h"
-#include "console/error_markers.h"
+#include "net/colour_scheme.h"
+#include "net/error_markers.h"
 #include "services/console_services.h"
 
 StationRecords StationFile(1);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "checkin/traffic_alerts.h"
-#include "console/colour_scheme.h"
-#include "console/console_state.h"
+#include "net/colour_scheme.h"
+#include "net/console_state.h"
 #include "harness/scenario.h"
 #include "services/console_services.h"
 

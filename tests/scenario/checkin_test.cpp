@@ -2,7 +2,7 @@
 // count and the full check-in list.
 #include <gtest/gtest.h>
 
-#include "console/console_state.h"
+#include "net/console_state.h"
 #include "harness/scenario.h"
 #include "stations/station_file.h"
 

@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
-#include "console/colour_scheme.h"
-#include "console/console_state.h"
+#include "net/colour_scheme.h"
+#include "net/console_state.h"
 #include "console/error_handler.h"
-#include "console/settings.h"
+#include "net/settings.h"
 #include "harness/scenario.h"
 #include "logprint/log_sheet.h"
 #include "services/console_services.h"

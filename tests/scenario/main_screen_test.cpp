@@ -2,8 +2,8 @@
 // keys of the command loop.
 #include <gtest/gtest.h>
 
-#include "console/colour_scheme.h"
-#include "console/console_state.h"
+#include "net/colour_scheme.h"
+#include "net/console_state.h"
 #include "harness/scenario.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/console_state.h"
-#include "console/settings.h"
+#include "net/console_state.h"
+#include "net/settings.h"
 #include "harness/scenario.h"
 #include "notepad/note_pad.h"
 #include "services/console_services.h"

@@ -1,7 +1,7 @@
 // The note pad: typing, its limits, editing and clearing, and where it hands back to.
 #include <gtest/gtest.h>
 
-#include "console/console_state.h"
+#include "net/console_state.h"
 #include "harness/scenario.h"
 #include "notepad/note_pad.h"
 

@@ -2,8 +2,8 @@
 // sort and write at quit, the clock program and the exit colours.
 #include <gtest/gtest.h>
 
-#include "console/console_state.h"
-#include "console/settings.h"
+#include "net/console_state.h"
+#include "net/settings.h"
 #include "harness/scenario.h"
 #include "services/console_services.h"
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <set>
 
-#include "console/colour_scheme.h"
+#include "net/colour_scheme.h"
 #include "harness/scenario.h"
 #include "logsort/sort_utility.h"
 #include "services/console_services.h"

@@ -2,9 +2,9 @@
 // colour schemes, the printer check and the clock program.
 #include <gtest/gtest.h>
 
-#include "console/colour_scheme.h"
+#include "net/colour_scheme.h"
 #include "console/configuration.h"
-#include "console/settings.h"
+#include "net/settings.h"
 #include "harness/scenario.h"
 #include "services/console_services.h"
 

@@ -2,7 +2,7 @@
 // and the sort made when quitting, which also rewrites NET-LOG.DAT.
 #include <gtest/gtest.h>
 
-#include "console/colour_scheme.h"
+#include "net/colour_scheme.h"
 #include "harness/scenario.h"
 #include "services/console_services.h"
 #include "stations/sort_command.h"

@@ -2,8 +2,8 @@
 // pad from the line, and the log-sheet line.
 #include <gtest/gtest.h>
 
-#include "console/console_state.h"
-#include "console/settings.h"
+#include "net/console_state.h"
+#include "net/settings.h"
 #include "harness/scenario.h"
 #include "logprint/log_sheet.h"
 #include "notepad/note_pad.h"

@@ -2,7 +2,7 @@
 // tab rule, the page headers and the closing block.
 #include <gtest/gtest.h>
 
-#include "console/console_state.h"
+#include "net/console_state.h"
 #include "harness/scenario.h"
 #include "logprint/log_sheet.h"
 #include "services/console_services.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/console_state.h"
+#include "net/console_state.h"
 #include "harness/scenario.h"
 #include "services/console_services.h"
 #include "stations/call_lookup.h"

@@ -1,4 +1,4 @@
-#include "console/screen_helpers.h"
+#include "net/screen_helpers.h"
 
 #include "services/console_services.h"
 

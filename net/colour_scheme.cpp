@@ -1,4 +1,4 @@
-#include "console/colour_scheme.h"
+#include "net/colour_scheme.h"
 
 ColourScheme colours;
 

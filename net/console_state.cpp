@@ -1,4 +1,4 @@
-#include "console/console_state.h"
+#include "net/console_state.h"
 
 std::array<CheckIn, kLastSlot + 2> CheckInList;
 int currentSlot;

@@ -1,4 +1,4 @@
-#include "console/settings.h"
+#include "net/settings.h"
 
 int configured;
 int colourChoice;
