@@ -27,14 +27,14 @@ void ShowSorting() {
     NewLine();
 }
 
-void WriteSortedRecords(const StationRecords& records, const std::vector<size_t>& order) {
+void WriteSortedRecords(const CompactStationFile& file, const std::vector<std::uint32_t>& order) {
     Locate(12, 34);
     PrintText("WRITING DATA TO DISK");
     NewLine();
     // Each call over the one before, without blanking it first.
-    WriteStationRecords(records, order, [](const StationRecord& record) {
+    WriteStationRecords(file, order, [](std::string_view call) {
         Locate(21, 37);
-        PrintText(record.call);
+        PrintText(call);
         NewLine();
     });
     ClearScreen();
@@ -65,16 +65,18 @@ int RunSortUtility(Device& device, Clock& clock) {
     bool writing = false;
     try {
         ShowReading();
-        StationRecords records = ReadStationRecords();
-        if (records.size() - 1 <= 3) {
+        const CompactStationFile file = ReadCompactStationFile();
+        const size_t count = RecordCount(file);
+        if (count <= 3) {
             ClearScreen();
-            ShowTooFewToSort(records.size() - 1);
+            ShowTooFewToSort(count);
             ClearScreen();
         } else {
             ShowSorting();
-            std::vector<size_t> order = CallOrder(records);
+            std::vector<std::uint32_t> order =
+                CallOrder(count, [&file](size_t record) { return CallOf(file, record); });
             writing = true;
-            WriteSortedRecords(records, order);
+            WriteSortedRecords(file, order);
         }
         End();
     } catch (const ProgramEnd&) {

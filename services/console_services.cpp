@@ -300,7 +300,7 @@ void SetColour(int newForeground, int newBackground, int border) {
     theDevice->SetBorder(border & 15);
 }
 
-void PrintText(const std::string& s) {
+void PrintText(std::string_view s) {
     for (unsigned char ch : s) PutChar(ch);
 }
 
@@ -627,14 +627,16 @@ void OpenForAppending(const std::string& name) {
     file.oldLength = info.st_size;
 }
 
-void WriteLine(const std::string& s) {
+void WriteLine(std::string_view s) {
     RequireMode(FileMode::writing);
     file.pending += s;
     file.pending += "\r\n";
     if (file.pending.size() >= (1 << 20) && !WritePending()) FailFile();
 }
 
-std::string ReadItem() {
+std::string ReadItem() { return std::string(ReadItemInPlace()); }
+
+std::string_view ReadItemInPlace() {
     RequireMode(FileMode::reading);
     // Local copies: a long file is read a byte at a time through here.
     const std::string_view data(file.data.data(), file.end);
@@ -655,7 +657,25 @@ std::string ReadItem() {
     file.position = at;
     ConsumeDelimiter();
     constexpr size_t kLongestField = 255;
-    return std::string(data.substr(start, std::min(length, kLongestField)));
+    return data.substr(start, std::min(length, kLongestField));
+}
+
+std::string_view FileBytes() {
+    RequireMode(FileMode::reading);
+    return std::string_view(file.data.data(), file.end);
+}
+
+size_t ReadPosition() {
+    RequireMode(FileMode::reading);
+    return file.position;
+}
+
+std::string TakeFileBytes() {
+    RequireMode(FileMode::reading);
+    std::string bytes = std::move(file.data);
+    bytes.resize(file.end);
+    CloseAll();
+    return bytes;
 }
 
 double ReadNumberItem() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "services/device.h"
 
@@ -38,7 +39,7 @@ void Locate(int row, int column);
 void SetColour(int foreground);
 void SetColour(int foreground, int background);
 void SetColour(int foreground, int background, int border);
-void PrintText(const std::string& s);
+void PrintText(std::string_view s);
 void PrintNumber(double x);
 void Tab(int column);
 void NewLine();
@@ -93,8 +94,18 @@ int EquipmentByte();
 void OpenForReading(const std::string& name);
 void OpenForWriting(const std::string& name);
 void OpenForAppending(const std::string& name);
-void WriteLine(const std::string& s);
+void WriteLine(std::string_view s);
 std::string ReadItem();
+// The field ReadItem reads, left where it stands in the file's bytes: valid while the file
+// is open, and in the bytes TakeFileBytes hands over.
+std::string_view ReadItemInPlace();
+// The bytes of the file open for reading, up to the end of its data, and the place in them
+// where the next read starts.
+std::string_view FileBytes();
+size_t ReadPosition();
+// Closes the file open for reading, handing over its bytes up to the end of its data, so
+// that a long file need not be copied to be kept.
+std::string TakeFileBytes();
 double ReadNumberItem();
 bool AtEnd();
 // Passes over blanks and line ends, so that empty lines between records are not read as

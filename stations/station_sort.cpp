@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <numeric>
+#include <thread>
 #include <utility>
 
 #include "services/console_services.h"
@@ -10,13 +13,14 @@ namespace {
 
 // A record with the first eight bytes of its call packed most significant first: comparing
 // two of these numbers orders the calls by those bytes, so only calls that agree on all
-// eight need their strings compared.
-struct SortKey {
+// eight need their strings compared. Twelve bytes, so that a file of a million records
+// needs no more than a dozen megabytes of keys.
+struct __attribute__((packed)) SortKey {
     std::uint64_t leading;
-    size_t record;
+    std::uint32_t record;
 };
 
-std::uint64_t LeadingBytes(const std::string& call) {
+std::uint64_t LeadingBytes(std::string_view call) {
     std::uint64_t leading = 0;
     for (size_t k = 0; k < 8; ++k) {
         unsigned char byte = k < call.size() ? static_cast<unsigned char>(call[k]) : 0;
@@ -25,34 +29,23 @@ std::uint64_t LeadingBytes(const std::string& call) {
     return leading;
 }
 
-// A radix sort on the leading bytes: one stable pass per byte, from the last to the first;
-// a byte that all calls share needs no pass.
-void SortByLeadingBytes(std::vector<SortKey>& keys) {
-    std::vector<SortKey> sorted(keys.size());
-    for (int shift = 0; shift < 64; shift += 8) {
-        size_t counts[256] = {};
-        for (const SortKey& key : keys) ++counts[key.leading >> shift & 255];
-        if (std::find(std::begin(counts), std::end(counts), keys.size()) != std::end(counts))
-            continue;
-        size_t place = 0;
-        for (size_t& count : counts) place += std::exchange(count, place);
-        for (const SortKey& key : keys) sorted[counts[key.leading >> shift & 255]++] = key;
-        keys.swap(sorted);
-    }
-}
-
 // The records' keys in call order, equal calls side by side.
-std::vector<SortKey> KeysInCallOrder(const StationRecords& records) {
+std::vector<SortKey> KeysInCallOrder(size_t count, const CallOfRecord& callOf) {
     std::vector<SortKey> keys;
-    keys.reserve(records.size());
-    for (size_t r = 1; r < records.size(); ++r) keys.push_back({LeadingBytes(records[r].call), r});
-    SortByLeadingBytes(keys);
+    keys.reserve(count);
+    for (size_t r = 1; r <= count; ++r)
+        keys.push_back({LeadingBytes(callOf(r)), static_cast<std::uint32_t>(r)});
+    std::sort(keys.begin(), keys.end(),
+              [](const SortKey& a, const SortKey& b) { return a.leading < b.leading; });
     for (auto run = keys.begin(); run != keys.end();) {
+        const std::uint64_t leading = run->leading;
         auto end = std::find_if(run, keys.end(),
-                                [run](const SortKey& key) { return key.leading != run->leading; });
-        std::sort(run, end, [&records](const SortKey& a, const SortKey& b) {
-            return records[a.record].call < records[b.record].call;
-        });
+                                [leading](const SortKey& key) { return key.leading != leading; });
+        if (end - run > 1) {
+            std::sort(run, end, [&callOf](const SortKey& a, const SortKey& b) {
+                return callOf(a.record) < callOf(b.record);
+            });
+        }
         run = end;
     }
     return keys;
@@ -66,31 +59,120 @@ struct RankedRecord {
     std::uint32_t record;
 };
 
-// The same passes as SortByCallWithGapPasses, on the ranks.
-void SortWithGapPasses(std::vector<RankedRecord>& ranked) {
+// The passes at a gap with a half, as SortByCallWithGapPasses makes them: record i meets
+// record i + gap rounded half to even, which ties each record of the upper half to two of
+// the lower one, so there are no classes to sort apart.
+void PassesAtHalfGap(std::vector<RankedRecord>& ranked, double gap) {
     const double count = static_cast<double>(ranked.size()) - 1;
-    for (double gap = count / 2; gap > 0; gap = Int(gap / 2)) {
-        // Only the first gap can hold a half; at the others i + gap needs no rounding.
-        const bool whole = gap == Int(gap);
-        const long last = static_cast<long>(Int(count - gap));
-        bool exchanged = true;
-        while (exchanged) {
-            exchanged = false;
-            for (long i = 1; i <= last; ++i) {
-                long j = whole ? i + static_cast<long>(gap)
-                               : RoundHalfEven(static_cast<double>(i) + gap);
-                if (ranked[i].rank > ranked[j].rank) {
-                    std::swap(ranked[i], ranked[j]);
-                    exchanged = true;
-                }
+    const long last = static_cast<long>(Int(count - gap));
+    bool exchanged = true;
+    while (exchanged) {
+        exchanged = false;
+        for (long i = 1; i <= last; ++i) {
+            long j = RoundHalfEven(static_cast<double>(i) + gap);
+            if (ranked[i].rank > ranked[j].rank) {
+                std::swap(ranked[i], ranked[j]);
+                exchanged = true;
             }
         }
     }
 }
 
+// At a whole gap the passes compare only records a multiple of the gap apart, and they
+// repeat until one exchanges nothing, exchanging only a greater call with a smaller one:
+// each class of places with the same remainder by the gap ends sorted by call on its own,
+// equal calls in the order they stood in. That is a stable sort of each class, done here
+// as a merge of the runs the gap before left sorted: where two places of a class were in
+// one class of that gap too, their records are already in order. Places m and m' of a
+// class (m counted along it) were in one class of the gap before when m - m' is a multiple
+// of `runs`, that gap divided by its greatest common divisor with this one. Before the
+// first whole gap nothing is known, and every record is a run of its own.
+// Merges the runs of one class, starting at record first; merged and heads are room kept
+// from one class to the next.
+void MergeClass(std::vector<RankedRecord>& ranked, size_t first, size_t gap, size_t length,
+                size_t runs, std::vector<RankedRecord>& merged, std::vector<std::uint64_t>& heads) {
+    auto place = [&](size_t m) -> RankedRecord& { return ranked[first + m * gap]; };
+    merged.clear();
+    if (runs == 2) {
+        // The common case, when the gap before was twice this one: the even and the odd
+        // places, of two equal calls the one that stood first.
+        size_t even = 0, odd = 1;
+        while (even < length && odd < length) {
+            const std::uint32_t oddRank = place(odd).rank, evenRank = place(even).rank;
+            if (oddRank < evenRank || (oddRank == evenRank && odd < even)) {
+                merged.push_back(place(odd));
+                odd += 2;
+            } else {
+                merged.push_back(place(even));
+                even += 2;
+            }
+        }
+        for (; even < length; even += 2) merged.push_back(place(even));
+        for (; odd < length; odd += 2) merged.push_back(place(odd));
+    } else {
+        // Rank and place in the class: the smallest of the runs' heads goes first.
+        auto head = [&](size_t m) { return std::uint64_t{place(m).rank} << 32 | m; };
+        heads.clear();
+        for (size_t m = 0; m < runs; ++m) heads.push_back(head(m));
+        std::make_heap(heads.begin(), heads.end(), std::greater<>());
+        while (!heads.empty()) {
+            std::pop_heap(heads.begin(), heads.end(), std::greater<>());
+            const size_t m = heads.back() & 0xFFFFFFFF;
+            merged.push_back(place(m));
+            if (m + runs < length) {
+                heads.back() = head(m + runs);
+                std::push_heap(heads.begin(), heads.end(), std::greater<>());
+            } else {
+                heads.pop_back();
+            }
+        }
+    }
+    for (size_t m = 0; m < length; ++m) place(m) = merged[m];
+}
+
+// The classes share no record, so a large file has them merged on several processors at
+// once, each taking a stretch of them.
+void SortClasses(std::vector<RankedRecord>& ranked, size_t gap, size_t gapBefore) {
+    const size_t count = ranked.size() - 1;
+    auto mergeClasses = [&ranked, count, gap, gapBefore](size_t from, size_t to) {
+        std::vector<RankedRecord> merged;
+        std::vector<std::uint64_t> heads;
+        for (size_t first = from; first < to; ++first) {
+            const size_t length = (count - first) / gap + 1;
+            const size_t runs =
+                gapBefore == 0 ? length : std::min(length, gapBefore / std::gcd(gapBefore, gap));
+            if (runs >= 2) MergeClass(ranked, first, gap, length, runs, merged, heads);
+        }
+    };
+    constexpr size_t kRecordsForAThread = 1 << 16;
+    const size_t threads = std::min({size_t{std::max(std::thread::hardware_concurrency(), 1u)},
+                                     size_t{8}, gap, count / kRecordsForAThread + 1});
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(mergeClasses, 1 + gap * t / threads, 1 + gap * (t + 1) / threads);
+    mergeClasses(1, 1 + gap / threads);
+    for (std::thread& helper : helpers) helper.join();
+}
+
+// The same order as SortByCallWithGapPasses leaves, on the ranks.
+void SortWithGapPasses(std::vector<RankedRecord>& ranked) {
+    const double count = static_cast<double>(ranked.size()) - 1;
+    double gap = count / 2;
+    // Only the first gap can hold a half.
+    if (gap != Int(gap)) {
+        PassesAtHalfGap(ranked, gap);
+        gap = Int(gap / 2);
+    }
+    size_t gapBefore = 0;
+    for (; gap > 0; gap = Int(gap / 2)) {
+        SortClasses(ranked, static_cast<size_t>(gap), gapBefore);
+        gapBefore = static_cast<size_t>(gap);
+    }
+}
+
 // Moves every record to its place, one cycle of the order at a time, without a second copy
 // of the records in memory; a place done is marked 0.
-void MoveIntoOrder(StationRecords& records, std::vector<size_t>& order) {
+void MoveIntoOrder(StationRecords& records, std::vector<std::uint32_t>& order) {
     for (size_t start = 1; start < order.size(); ++start) {
         if (order[start] == start || order[start] == 0) continue;
         StationRecord first = std::move(records[start]);
@@ -108,33 +190,45 @@ void MoveIntoOrder(StationRecords& records, std::vector<size_t>& order) {
 
 }  // namespace
 
-std::vector<size_t> CallOrder(const StationRecords& records) {
-    std::vector<SortKey> keys = KeysInCallOrder(records);
-    auto sameCall = [&records](const SortKey& a, const SortKey& b) {
-        return a.leading == b.leading && records[a.record].call == records[b.record].call;
-    };
-    std::vector<size_t> order(1);
-    order.reserve(records.size());
-    // With no two calls equal there is only one ascending order, and from four records on
-    // the passes find it too (three end before a gap of 1).
-    if (keys.size() >= 4 && std::adjacent_find(keys.begin(), keys.end(), sameCall) == keys.end()) {
-        for (const SortKey& key : keys) order.push_back(key.record);
-        return order;
+std::vector<std::uint32_t> CallOrder(size_t count, const CallOfRecord& callOf) {
+    std::vector<std::uint32_t> order(1);
+    std::vector<std::uint32_t> rankOf;
+    {
+        std::vector<SortKey> keys = KeysInCallOrder(count, callOf);
+        auto sameCall = [&callOf](const SortKey& a, const SortKey& b) {
+            return a.leading == b.leading && callOf(a.record) == callOf(b.record);
+        };
+        // With no two calls equal there is only one ascending order, and from four records
+        // on the passes find it too (three end before a gap of 1).
+        if (count >= 4 && std::adjacent_find(keys.begin(), keys.end(), sameCall) == keys.end()) {
+            order.reserve(count + 1);
+            for (const SortKey& key : keys) order.push_back(key.record);
+            return order;
+        }
+        // Otherwise only the passes tell where they leave equal calls.
+        rankOf.resize(count + 1);
+        std::uint32_t rank = 0;
+        for (size_t k = 0; k < keys.size(); ++k) {
+            if (k > 0 && !sameCall(keys[k - 1], keys[k])) ++rank;
+            rankOf[keys[k].record] = rank;
+        }
     }
-    // Otherwise only the passes tell where they leave equal calls.
-    std::vector<RankedRecord> ranked(records.size());
-    std::uint32_t rank = 0;
-    for (size_t k = 0; k < keys.size(); ++k) {
-        if (k > 0 && !sameCall(keys[k - 1], keys[k])) ++rank;
-        ranked[keys[k].record] = {rank, static_cast<std::uint32_t>(keys[k].record)};
-    }
+    std::vector<RankedRecord> ranked(count + 1);
+    for (size_t r = 1; r <= count; ++r) ranked[r] = {rankOf[r], static_cast<std::uint32_t>(r)};
+    rankOf = std::vector<std::uint32_t>();
     SortWithGapPasses(ranked);
-    for (size_t k = 1; k < ranked.size(); ++k) order.push_back(ranked[k].record);
+    order.reserve(count + 1);
+    for (size_t k = 1; k <= count; ++k) order.push_back(ranked[k].record);
     return order;
 }
 
+std::vector<std::uint32_t> CallOrder(const StationRecords& records) {
+    return CallOrder(records.size() - 1,
+                     [&records](size_t r) -> std::string_view { return records[r].call; });
+}
+
 void SortByCall(StationRecords& records) {
-    std::vector<size_t> order = CallOrder(records);
+    std::vector<std::uint32_t> order = CallOrder(records);
     MoveIntoOrder(records, order);
 }
 

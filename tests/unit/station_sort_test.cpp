@@ -33,7 +33,7 @@ std::vector<std::string> NamesOf(const StationRecords& records) {
 }
 
 void SortInCallOrder(StationRecords& records) {
-    std::vector<size_t> order = CallOrder(records);
+    std::vector<std::uint32_t> order = CallOrder(records);
     StationRecords sorted(1);
     for (size_t k = 1; k < order.size(); ++k) sorted.push_back(records[order[k]]);
     records = sorted;
@@ -142,7 +142,11 @@ TEST(CallOrder, FasterFormsMatchTheGapPassesOnGeneratedFiles) {
         {"prefixes of one call",
          [](auto& r) { return std::string("QQ1ABCDEFGHIJ").substr(0, r() % 14); }},
     };
-    const size_t sizes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 31, 100, 257, 1000, 2500};
+    // Small counts, odd and even ones (an odd count starts with a gap that holds a half),
+    // and counts whose halving gaps are often odd, so that few classes of one gap lie inside
+    // a class of the gap before.
+    const size_t sizes[] = {0,  1,  2,  3,  4,   5,   6,   7,    8,    9,    10,  12,
+                            16, 31, 61, 62, 100, 123, 257, 1000, 1953, 2500, 3907};
     enum class Arrangement { random, sorted, reversed, sortedWithNewAtTheEnd };
     int withEqualCalls = 0, withDistinctCalls = 0;
     std::mt19937 random(2026);
