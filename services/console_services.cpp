@@ -349,6 +349,16 @@ std::string ReadKey() {
     return key;
 }
 
+std::string AwaitKey() {
+    PresentIfChanged();
+    std::string key;
+    // A wait that ends without a key (the window resized) has the device show the screen
+    // again itself.
+    while (key.empty()) key = theDevice->PollKey(kWaitForKey);
+    WaitEnded();
+    return key;
+}
+
 std::string UpperCase(const std::string& s) {
     std::string result = s;
     for (char& c : result) {
@@ -404,8 +414,7 @@ std::string ReadLine(const std::string& prompt, bool showQuestionMark) {
     screen.cursorVisible = true;
     screenChanged = true;
     for (;;) {
-        std::string key = ReadKey();
-        if (key.empty()) continue;
+        std::string key = AwaitKey();
         if (key == kEnter) break;
         if (key == kBackspace || key == ExtendedKey(75)) {
             if (!reply.empty()) eraseLast();

@@ -44,6 +44,8 @@ void PrintNumber(double x);
 void Tab(int column);
 void NewLine();
 std::string ReadKey();
+// Waits for a key without polling: a waiting program is woken by the key alone.
+std::string AwaitKey();
 std::string UpperCase(const std::string& s);
 std::string ReadLine(const std::string& prompt, bool showQuestionMark = true);
 
