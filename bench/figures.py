@@ -26,34 +26,14 @@ def run_logsort(logsort, directory):
     The memory is measured by /usr/bin/time, whose own small process is the one that starts
     logsort: a process forked from this one would count this one's memory as its own."""
     peak_file = os.path.join(directory, "peak.txt")
-    master, slave = os.openpty()
-    import fcntl
-    import struct
-    import termios
-    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
     start = time.perf_counter()
-    pid = os.fork()
-    if pid == 0:
-        os.close(master)
-        os.setsid()
-        fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
-        for fd in (0, 1, 2):
-            os.dup2(slave, fd)
-        os.chdir(directory)
-        os.execve("/usr/bin/time", ["time", "-f", "%M", "-o", peak_file, logsort],
-                  dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8"))
-    os.close(slave)
-    status = None
-    while status is None:
-        try:
-            os.read(master, 65536)  # what the terminal is sent is thrown away
-        except OSError:
-            pass
-        got, status_word = os.waitpid(pid, os.WNOHANG)
-        if got:
-            status = status_word
+    console = terminal_bench.Console(
+        logsort, directory, ["/usr/bin/time", "-f", "%M", "-o", peak_file, logsort])
+    while console.read(1.0) > 0:
+        console.output = b""  # what the terminal is sent is thrown away
+    _, status = os.waitpid(console.pid, 0)
     seconds = time.perf_counter() - start
-    os.close(master)
+    os.close(console.master)
     if status != 0:
         sys.exit("figures: logsort failed")
     with open(peak_file) as f:

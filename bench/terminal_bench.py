@@ -26,7 +26,8 @@ QUIET = 0.1  # a key's output is complete once the terminal has been quiet this 
 
 
 class Console:
-    def __init__(self, program, directory):
+    def __init__(self, program, directory, argv=None):
+        """Runs program, or the command line argv when given, in directory."""
         master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
         environment = {
@@ -43,7 +44,7 @@ class Console:
             for fd in (0, 1, 2):
                 os.dup2(slave, fd)
             os.chdir(directory)
-            os.execve(program, [program], environment)
+            os.execve(argv[0] if argv else program, argv or [program], environment)
         os.close(slave)
         self.pid = pid
         self.master = master

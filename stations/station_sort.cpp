@@ -144,9 +144,13 @@ void SortClasses(std::vector<RankedRecord>& ranked, size_t gap, size_t gapBefore
             if (runs >= 2) MergeClass(ranked, first, gap, length, runs, merged, heads);
         }
     };
+    // Each processor keeps room for a class; with few long classes one does them all, so
+    // that the room stays small beside the records.
     constexpr size_t kRecordsForAThread = 1 << 16;
-    const size_t threads = std::min({size_t{std::max(std::thread::hardware_concurrency(), 1u)},
-                                     size_t{8}, gap, count / kRecordsForAThread + 1});
+    constexpr size_t kClassesForAThread = 64;
+    const size_t threads =
+        std::min({size_t{std::max(std::thread::hardware_concurrency(), 1u)}, size_t{8},
+                  gap / kClassesForAThread + 1, count / kRecordsForAThread + 1});
     std::vector<std::thread> helpers;
     for (size_t t = 1; t < threads; ++t)
         helpers.emplace_back(mergeClasses, 1 + gap * t / threads, 1 + gap * (t + 1) / threads);
