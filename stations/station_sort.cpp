@@ -11,10 +11,21 @@
 
 namespace {
 
-// A record with the first eight bytes of its call packed most significant first: comparing
-// two of these numbers orders the calls by those bytes, so only calls that agree on all
-// eight need their strings compared. Twelve bytes, so that a file of a million records
-// needs no more than a dozen megabytes of keys.
+// How many processors to share work on count records among, when it falls into at most
+// parts independent parts: a small file is done at once on one.
+size_t ThreadsFor(size_t count, size_t parts) {
+    constexpr size_t kRecordsForAThread = 1 << 16;
+    return std::max(std::min({size_t{std::thread::hardware_concurrency()}, size_t{8}, parts,
+                              count / kRecordsForAThread + 1}),
+                    size_t{1});
+}
+
+// A record with the first seven bytes of its call packed most significant first and the
+// call's length, up to 8, in the lowest byte. Calls compare as these numbers do, except
+// two that agree in seven bytes and are both eight or more long: only those need their
+// strings compared. Two shorter calls are equal exactly when their numbers are (a zero byte
+// is told from the end of a call by the length). Twelve bytes, so that a file of a million
+// records needs no more than a dozen megabytes of keys.
 struct __attribute__((packed)) SortKey {
     std::uint64_t leading;
     std::uint32_t record;
@@ -22,32 +33,67 @@ struct __attribute__((packed)) SortKey {
 
 std::uint64_t LeadingBytes(std::string_view call) {
     std::uint64_t leading = 0;
-    for (size_t k = 0; k < 8; ++k) {
+    for (size_t k = 0; k < 7; ++k) {
         unsigned char byte = k < call.size() ? static_cast<unsigned char>(call[k]) : 0;
         leading = leading << 8 | byte;
     }
-    return leading;
+    return leading << 8 | std::min(call.size(), size_t{8});
 }
 
-// The records' keys in call order, equal calls side by side.
-std::vector<SortKey> KeysInCallOrder(size_t count, const CallOfRecord& callOf) {
-    std::vector<SortKey> keys;
-    keys.reserve(count);
-    for (size_t r = 1; r <= count; ++r)
-        keys.push_back({LeadingBytes(callOf(r)), static_cast<std::uint32_t>(r)});
-    std::sort(keys.begin(), keys.end(),
+bool NeedsWholeCalls(std::uint64_t leading) { return (leading & 255) == 8; }
+
+int FirstByte(const SortKey& key) { return static_cast<int>(key.leading >> 56); }
+
+// Sorts keys whose calls all begin with the same byte.
+void SortKeysOfOneByte(SortKey* first, SortKey* last, const CallOfRecord& callOf) {
+    std::sort(first, last,
               [](const SortKey& a, const SortKey& b) { return a.leading < b.leading; });
-    for (auto run = keys.begin(); run != keys.end();) {
+    for (SortKey* run = first; run != last;) {
         const std::uint64_t leading = run->leading;
-        auto end = std::find_if(run, keys.end(),
-                                [leading](const SortKey& key) { return key.leading != leading; });
-        if (end - run > 1) {
+        SortKey* end = std::find_if(
+            run, last, [leading](const SortKey& key) { return key.leading != leading; });
+        if (end - run > 1 && NeedsWholeCalls(leading)) {
             std::sort(run, end, [&callOf](const SortKey& a, const SortKey& b) {
                 return callOf(a.record) < callOf(b.record);
             });
         }
         run = end;
     }
+}
+
+// The records' keys in call order, equal calls side by side. The keys are first put in
+// groups by the first byte of their call, in place, and the groups are then sorted on
+// several processors at once.
+std::vector<SortKey> KeysInCallOrder(size_t count, const CallOfRecord& callOf) {
+    std::vector<SortKey> keys;
+    keys.reserve(count);
+    for (size_t r = 1; r <= count; ++r)
+        keys.push_back({LeadingBytes(callOf(r)), static_cast<std::uint32_t>(r)});
+    size_t starts[257] = {};
+    for (const SortKey& key : keys) ++starts[FirstByte(key) + 1];
+    for (int b = 0; b < 256; ++b) starts[b + 1] += starts[b];
+    size_t next[256];
+    std::copy(starts, starts + 256, next);
+    for (int b = 0; b < 256; ++b) {
+        while (next[b] < starts[b + 1]) {
+            SortKey key = keys[next[b]];
+            for (int to = FirstByte(key); to != b; to = FirstByte(key))
+                std::swap(key, keys[next[to]++]);
+            keys[next[b]++] = key;
+        }
+    }
+    const size_t threads = ThreadsFor(count, 256);
+    std::vector<std::thread> helpers;
+    auto sortGroups = [&](size_t part) {
+        // Each takes the groups whose start lies in its share of the keys.
+        for (int b = 0; b < 256; ++b) {
+            if (starts[b] * threads / std::max(count, size_t{1}) != part) continue;
+            SortKeysOfOneByte(keys.data() + starts[b], keys.data() + starts[b + 1], callOf);
+        }
+    };
+    for (size_t part = 1; part < threads; ++part) helpers.emplace_back(sortGroups, part);
+    sortGroups(0);
+    for (std::thread& helper : helpers) helper.join();
     return keys;
 }
 
@@ -144,13 +190,9 @@ void SortClasses(std::vector<RankedRecord>& ranked, size_t gap, size_t gapBefore
             if (runs >= 2) MergeClass(ranked, first, gap, length, runs, merged, heads);
         }
     };
-    // Each processor keeps room for a class; with few long classes one does them all, so
-    // that the room stays small beside the records.
-    constexpr size_t kRecordsForAThread = 1 << 16;
-    constexpr size_t kClassesForAThread = 64;
-    const size_t threads =
-        std::min({size_t{std::max(std::thread::hardware_concurrency(), 1u)}, size_t{8},
-                  gap / kClassesForAThread + 1, count / kRecordsForAThread + 1});
+    // Each processor keeps room for a class: only where the classes are many and short do
+    // several share them, so that the room stays small beside the records.
+    const size_t threads = ThreadsFor(count, gap / 8);
     std::vector<std::thread> helpers;
     for (size_t t = 1; t < threads; ++t)
         helpers.emplace_back(mergeClasses, 1 + gap * t / threads, 1 + gap * (t + 1) / threads);
@@ -200,7 +242,8 @@ std::vector<std::uint32_t> CallOrder(size_t count, const CallOfRecord& callOf) {
     {
         std::vector<SortKey> keys = KeysInCallOrder(count, callOf);
         auto sameCall = [&callOf](const SortKey& a, const SortKey& b) {
-            return a.leading == b.leading && callOf(a.record) == callOf(b.record);
+            return a.leading == b.leading &&
+                   (!NeedsWholeCalls(a.leading) || callOf(a.record) == callOf(b.record));
         };
         // With no two calls equal there is only one ascending order, and from four records
         // on the passes find it too (three end before a gap of 1).

@@ -191,4 +191,24 @@ TEST(CallOrder, FasterFormsMatchTheGapPassesOnGeneratedFiles) {
     EXPECT_GT(withDistinctCalls, 100);
 }
 
+// A file large enough that the faster forms share their work among processors.
+TEST(CallOrder, FasterFormsMatchTheGapPassesOnALargeFile) {
+    std::mt19937 random(11);
+    std::vector<std::string> calls;
+    while (calls.size() < 140001) {
+        std::string call = random() % 8 == 0
+                               ? "QQ1ABCD" + CallFrom(random, std::string("\0AZ", 3), 0, 3)
+                               : RealisticCall(random);
+        // Three in ten stand more than once.
+        for (unsigned copies = random() % 10 < 3 ? 2 + random() % 2 : 1; copies > 0; --copies)
+            calls.push_back(call);
+    }
+    std::shuffle(calls.begin(), calls.end(), random);
+    StationRecords expected = RecordsOf(calls);
+    SortByCallWithGapPasses(expected);
+    StationRecords records = RecordsOf(calls);
+    SortInCallOrder(records);
+    EXPECT_TRUE(records == expected);
+}
+
 }  // namespace
