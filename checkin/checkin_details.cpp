@@ -6,11 +6,11 @@
 #include "checkin/batch_completion.h"
 #include "checkin/call_entry.h"
 #include "checkin/traffic_alerts.h"
+#include "logprint/log_sheet.h"
 #include "net/colour_scheme.h"
 #include "net/console_state.h"
 #include "net/screen_helpers.h"
 #include "net/settings.h"
-#include "logprint/log_sheet.h"
 #include "notepad/note_pad.h"
 #include "services/console_services.h"
 #include "stations/station_file.h"
@@ -122,7 +122,7 @@ std::string ReadTrafficItem(int k) {
             }
             return text;
         }
-        if (ScanCode(key) == 25) {  // Alt-P
+        if (ScanCode(key) == kAltP) {
             notePadFromTraffic = true;
             OpenNotePad();
             RedrawTrafficScreen(k);

@@ -1,11 +1,17 @@
 #include "console/main_screen.h"
 
 #include "checkin/call_entry.h"
+#include "checklist/delete_entry.h"
+#include "checklist/drop.h"
+#include "checklist/edit_entry.h"
+#include "checklist/find_station.h"
+#include "checklist/list_entries.h"
+#include "checklist/list_traffic.h"
+#include "console/quit.h"
+#include "logprint/out_of_memory.h"
 #include "net/colour_scheme.h"
 #include "net/console_state.h"
-#include "console/quit.h"
 #include "net/screen_helpers.h"
-#include "logprint/out_of_memory.h"
 #include "notepad/note_pad.h"
 #include "services/console_services.h"
 #include "stations/sort_command.h"
@@ -154,11 +160,10 @@ struct CommandKey {
 };
 
 const CommandKey kCommands[] = {
-    {17, QuitNow},         // Alt-W
-    {16, AskQuit},         // Alt-Q
-    {50, ShowMemory},      // Alt-M
-    {31, SortCommand},     // Alt-S
-    {25, NotePadCommand},  // Alt-P
+    {kAltW, QuitNow},        {kAltQ, AskQuit},           {kAltL, ListCheckIns},
+    {kAltM, ShowMemory},     {kAltT, ListTraffic},       {kAltF, FindCity},
+    {kAltC, FindCall},       {kAltD, DropCallOrTraffic}, {kAltE, EditCheckIn},
+    {kAltP, NotePadCommand}, {kAltX, DeleteCheckIn},     {kAltS, SortCommand},
 };
 
 Entry UnknownCommandKey() {

@@ -61,6 +61,22 @@ int ScanCode(const std::string& key);  // 0 for an ordinary key
 // The scan code of Alt with a letter (either case) or a digit; 0 for any other character.
 int AltScanCode(char c);
 
+// PC scan codes of the keys the programs' commands are started with.
+constexpr int kAltQ = 16;
+constexpr int kAltW = 17;
+constexpr int kAltE = 18;
+constexpr int kAltT = 20;
+constexpr int kAltP = 25;
+constexpr int kAltS = 31;
+constexpr int kAltD = 32;
+constexpr int kAltF = 33;
+constexpr int kAltL = 38;
+constexpr int kAltX = 45;
+constexpr int kAltC = 46;
+constexpr int kAltM = 50;
+constexpr int kPageUp = 73;
+constexpr int kPageDown = 81;
+
 // ---- Strings and numbers ------------------------------------------------------------------
 // Counts and indexes are rounded to the nearest whole number, halves to the even neighbour.
 
