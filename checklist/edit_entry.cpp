@@ -149,7 +149,7 @@ bool CorrectCall(int target) {
     }
     found = false;
     Blanks(5, 1, 79);
-    Locate(5, 12);
+    Locate(5, 1);
     ShowFields(slot);
     CallAlert(target);
     return true;
