@@ -138,10 +138,7 @@ bool CorrectCall(int target) {
     if (reply.empty()) return false;
     CheckIn& slot = CheckInList[target];
     slot.call = UpperCase(reply);
-    // The look-up also fills the call field's slot, which holds no check-in.
-    const std::string callField = CheckInList[currentSlot].call;
     LookUpCall(slot.call);
-    CheckInList[currentSlot].call = callField;
     if (found) {
         slot.name = StationFile[foundRecord].name;
         slot.qth = StationFile[foundRecord].qth;

@@ -380,32 +380,42 @@ TEST(EditEntry, AMatchListLongerThanItsRowsSaysHowManyMore) {
 
 // ---- The alerts of a correction, through the edit command ---------------------------------
 
+// The last check-in's alert left its row taken: the correction's line goes on below it.
 TEST(EditAlerts, ACorrectedCallHearsWhoIsLookingForItWithTheSlotAsStored) {
     Scenario s;
     s.stationFile(kStations).start();
     CheckInKnown(s, "QQ1ABC", {"ONE", "XYZ"});
-    CheckInKnown(s, "QQ2DEF");
+    CheckInKnown(s, "QQ2DEF", {"GHI"});
+    s.type("QQ3GHI").enter().enter().enter();
+    s.expectRow(17, 20, "EVA CALL BOB, QQ2DEF.  HE IS LOOKING FOR YOU");
+    s.enter();
     s.takeSounds();
     s.alt('E').type("DEF").enter().type("1").type("QQ9XYZ").enter();
     s.expectRow(5, 12, "QQ9XYZ     DORA          WESTTOWN");
-    s.expectRow(17, 20, "DORA CALL ANNA, QQ1ABC+.  HE IS LOOKING FOR YOU");
-    s.expectColour(17, 20, kLightCyan);
+    EXPECT_EQ(s.row(17), Blank());
+    s.expectRow(18, 20, "DORA CALL ANNA, QQ1ABC+.  HE IS LOOKING FOR YOU");
+    s.expectColour(18, 20, kLightCyan);
     s.expectRow(23, 28, "HIT ANY KEY TO CONTINUE");
     s.expectColour(23, 28, kYellow);
     EXPECT_EQ(s.takeSounds(), kWarningBeep);
     EXPECT_EQ(CheckInList[2].traffic, "");
     EXPECT_EQ(CheckInList[1].traffic, "ONE");
     s.type("z");
-    EXPECT_EQ(s.row(17), Blank());
+    EXPECT_EQ(s.row(18), Blank());
     EXPECT_EQ(s.row(23), Blank());
     s.expectRow(8, 4, "WHICH FIELD DO YOU WISH TO CHANGE: ");
 
     // Corrected again, to a call nobody is looking for: no line and no wait.
-    s.type("1").type("QQ3GHI").enter();
+    s.type("1").type("QQ2DEF").enter();
     s.expectRow(8, 4, "WHICH FIELD DO YOU WISH TO CHANGE: ");
     EXPECT_EQ(s.row(23), Blank());
     EXPECT_TRUE(s.takeSounds().empty());
-    EXPECT_EQ(CheckInList[3].name, "EVA");
+    EXPECT_EQ(CheckInList[3].name, "BOB");
+
+    // The line announced started the rows again: the next one stands on row 17.
+    s.type("1").type("QQ5ONE").enter();
+    s.expectRow(17, 20, "BOB CALL ANNA, QQ1ABC.  HE IS LOOKING FOR YOU");
+    EXPECT_EQ(CheckInList[1].traffic, "");
 }
 
 TEST(EditAlerts, ACorrectedItemAnnouncesOnlyTheFirstStationItNames) {
@@ -608,3 +618,73 @@ TEST(DeleteEntry, ACallOfTheOpenBatchLeavesTheBatchWhereItStarts) {
 }
 
 }  // namespace
+
+// ---- A full list of 200 slots -----------------------------------------------------------------
+
+// Forty stations with five items each: every slot of the list in use, as the check-in flow
+// fills it.
+class FullListTest : public ::testing::Test {
+protected:
+    static std::string Call(int n) { return "QS" + std::to_string(n) + "FUL"; }
+    void SetUp() override {
+        std::vector<std::string> lines;
+        for (int n = 1; n <= 40; ++n)
+            lines.push_back(Call(n) + ",OP" + std::to_string(n) + ",TOWN" + std::to_string(n % 4));
+        s.stationFile(lines).start();
+        for (int n = 1; n <= 40; ++n) CheckInKnown(s, Call(n), {"I1", "I2", "I3", "I4", "I5"});
+        ASSERT_EQ(lastSlot, 200);
+        ASSERT_EQ(currentSlot, 201);
+    }
+    // Keys until the text stands at row, column; how many were needed.
+    int KeysUntil(int row, int column, const std::string& text) {
+        int keys = 0;
+        while (s.text(row, column, Len(text)) != text && keys < 50) {
+            s.enter();
+            ++keys;
+        }
+        return keys;
+    }
+    Scenario s;
+};
+
+TEST_F(FullListTest, TheListsPageThroughEverySlotAndEveryItem) {
+    s.alt('L');
+    EXPECT_EQ(KeysUntil(11, 28, "END OF LIST SO FAR....."), 13);  // 13 full pages, then 5 rows
+    s.expectRow(9, 10, "QS40FUL+");
+    s.enter();
+    s.alt('T');
+    EXPECT_EQ(KeysUntil(23, 20, "HIT ANY KEY TO RETURN"), 11);  // 11 pages of 18, then 2
+    s.expectRow(6, 1, "  I5 - Listed by QS40FUL ");
+    EXPECT_EQ(s.row(7), Blank());
+    s.enter();
+    s.alt('C').type("FUL").enter();
+    EXPECT_EQ(KeysUntil(23, 20, "HIT ANY KEY TO RETURN"), 3);  // 40 stations, 10 a page
+    s.expectRow(21, 20, "OP40, QS40FUL IN TOWN0 IS ON FREQUENCY.");
+    s.enter();
+    ExpectMainScreen(s);
+}
+
+TEST_F(FullListTest, TheChangingCommandsKeepToTheirRows) {
+    s.alt('D').type("C").type("FUL").enter();
+    s.expectRow(9, 16, "ONLY 7 OF 40 CALLS SHOWN");
+    s.escape();
+    s.alt('E').type("FUL").enter();
+    s.expectRow(18, 1, "... AND 187 MORE NOT SHOWN");
+    s.expectRow(19, 20, "WHICH NUMBER DO YOU WISH TO EDIT ( 1  -  200 )? ");
+    s.takeSounds();
+    s.type("201").enter();
+    EXPECT_EQ(s.takeSounds(), kWarningBeep);
+    s.type("200").enter();
+    s.expectRow(5, 12, "QS40FUL+   OP40");
+    s.escape();
+    s.alt('X').type("40FUL").enter();
+    s.expectRow(8, 1, " 5     QS40FUL+");
+    s.type("5").enter().type("Y");
+    EXPECT_EQ(lastSlot, 199);
+    EXPECT_EQ(currentSlot, 200);
+    EXPECT_EQ(yourCount, 40);
+    // Slot 200 is free again for a call.
+    s.type("QS1FUL").enter();
+    EXPECT_EQ(lastSlot, 200);
+    EXPECT_EQ(currentSlot, 201);
+}

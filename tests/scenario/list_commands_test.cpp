@@ -293,6 +293,17 @@ TEST_F(FindTest, ADroppedStationIsFoundByNeither) {
     EXPECT_EQ(PausedText(s, 22, 22, 33), "GHI IS NOT AVAILABLE AT THIS TIME");
 }
 
+// A station whose first slot was deleted is still found by its continuation slot.
+TEST(FindCall, AContinuationSlotAloneFindsItsStation) {
+    Scenario s;
+    s.stationFile(kStations).start();
+    CheckInKnown(s, "QQ1ABC", {"ONE", "TWO"});
+    s.alt('X').type("ABC").enter().type("1").enter().type("Y");
+    ASSERT_EQ(CheckInList[1].call, "QQ1ABC+");
+    s.alt('C').type("ABC").enter();
+    s.expectRow(12, 20, "ANNA, QQ1ABC IN NORTHTOWN IS ON FREQUENCY.");
+}
+
 // Stations QR1NEW to QR12NEW, all of LAKESIDE.
 void TwelveNewStations(Scenario& s) {
     for (int n = 1; n <= 12; ++n)
