@@ -7,11 +7,11 @@
 #include "checklist/find_station.h"
 #include "checklist/list_entries.h"
 #include "checklist/list_traffic.h"
-#include "console/quit.h"
-#include "logprint/out_of_memory.h"
 #include "net/colour_scheme.h"
 #include "net/console_state.h"
+#include "console/quit.h"
 #include "net/screen_helpers.h"
+#include "logprint/out_of_memory.h"
 #include "notepad/note_pad.h"
 #include "services/console_services.h"
 #include "stations/sort_command.h"
@@ -159,12 +159,22 @@ struct CommandKey {
     Command command;
 };
 
+// clang-format off
 const CommandKey kCommands[] = {
-    {kAltW, QuitNow},        {kAltQ, AskQuit},           {kAltL, ListCheckIns},
-    {kAltM, ShowMemory},     {kAltT, ListTraffic},       {kAltF, FindCity},
-    {kAltC, FindCall},       {kAltD, DropCallOrTraffic}, {kAltE, EditCheckIn},
-    {kAltP, NotePadCommand}, {kAltX, DeleteCheckIn},     {kAltS, SortCommand},
+    {kAltW, QuitNow},
+    {kAltQ, AskQuit},
+    {kAltL, ListCheckIns},
+    {kAltM, ShowMemory},
+    {kAltT, ListTraffic},
+    {kAltF, FindCity},
+    {kAltC, FindCall},
+    {kAltD, DropCallOrTraffic},
+    {kAltE, EditCheckIn},
+    {kAltP, NotePadCommand},
+    {kAltX, DeleteCheckIn},
+    {kAltS, SortCommand},
 };
+// clang-format on
 
 Entry UnknownCommandKey() {
     WarningBeep();

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "checkin/traffic_alerts.h"
-#include "harness/scenario.h"
 #include "net/colour_scheme.h"
 #include "net/console_state.h"
+#include "harness/scenario.h"
 #include "services/console_services.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // count and the full check-in list.
 #include <gtest/gtest.h>
 
-#include "harness/scenario.h"
 #include "net/console_state.h"
+#include "harness/scenario.h"
 #include "stations/station_file.h"
 
 namespace {

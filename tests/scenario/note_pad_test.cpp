@@ -1,8 +1,8 @@
 // The note pad: typing, its limits, editing and clearing, and where it hands back to.
 #include <gtest/gtest.h>
 
-#include "harness/scenario.h"
 #include "net/console_state.h"
+#include "harness/scenario.h"
 #include "notepad/note_pad.h"
 
 namespace {

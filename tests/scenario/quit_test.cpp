@@ -2,9 +2,9 @@
 // sort and write at quit, the clock program and the exit colours.
 #include <gtest/gtest.h>
 
-#include "harness/scenario.h"
 #include "net/console_state.h"
 #include "net/settings.h"
+#include "harness/scenario.h"
 #include "services/console_services.h"
 
 namespace {
