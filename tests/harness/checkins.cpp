@@ -21,3 +21,12 @@ void CheckInNew(Scenario& s, const std::string& call, const std::string& name,
     s.type(name).enter().type(qth).enter();
     TypeTraffic(s, items);
 }
+
+std::string PausedText(Scenario& s, int row, int column, int length) {
+    return RowOf(s.device.pauseScreens.back(), row).substr(column - 1, length);
+}
+
+void ExpectMainScreen(Scenario& s, int promptRow) {
+    s.expectRow(1, 3, "MENU - (Alt Keys - except [ENTER])");
+    s.expectRow(promptRow, 24, "ENTER CALL? _");
+}

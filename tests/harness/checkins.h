@@ -16,3 +16,9 @@ void CheckInKnown(Scenario& s, const std::string& call, const std::vector<std::s
 // QTH.
 void CheckInNew(Scenario& s, const std::string& call, const std::string& name,
                 const std::string& qth, const std::vector<std::string>& items = {});
+
+// Text of the screen as it stood during the last pause, such as a three-second message.
+std::string PausedText(Scenario& s, int row, int column, int length);
+
+// The main screen is back, its call prompt on the row given.
+void ExpectMainScreen(Scenario& s, int promptRow = 10);

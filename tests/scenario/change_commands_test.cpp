@@ -21,15 +21,6 @@ const std::vector<SoundMade> kSingleBeep = {{2000, 1}};
 
 std::string Blank() { return std::string(80, ' '); }
 
-std::string PausedText(Scenario& s, int row, int column, int length) {
-    return RowOf(s.device.pauseScreens.back(), row).substr(column - 1, length);
-}
-
-void ExpectMainScreen(Scenario& s, int promptRow = 10) {
-    s.expectRow(1, 3, "MENU - (Alt Keys - except [ENTER])");
-    s.expectRow(promptRow, 24, "ENTER CALL? _");
-}
-
 std::vector<SoundMade> Beeps(int n) {
     std::vector<SoundMade> all;
     for (int i = 0; i < n; ++i) all.insert(all.end(), kWarningBeep.begin(), kWarningBeep.end());

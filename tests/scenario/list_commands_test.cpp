@@ -19,15 +19,6 @@ const std::vector<std::string> kStations = {
 
 std::string Blank() { return std::string(80, ' '); }
 
-std::string PausedText(Scenario& s, int row, int column, int length) {
-    return RowOf(s.device.pauseScreens.back(), row).substr(column - 1, length);
-}
-
-void ExpectMainScreen(Scenario& s, int promptRow = 10) {
-    s.expectRow(1, 3, "MENU - (Alt Keys - except [ENTER])");
-    s.expectRow(promptRow, 24, "ENTER CALL? _");
-}
-
 // ---- Every command on an empty list -------------------------------------------------------
 
 TEST(ListCommands, EachSaysSoOnAnEmptyListForThreeSeconds) {
