@@ -679,3 +679,60 @@ TEST_F(FullListTest, TheChangingCommandsKeepToTheirRows) {
     EXPECT_EQ(lastSlot, 200);
     EXPECT_EQ(currentSlot, 201);
 }
+
+// ---- An open batch ------------------------------------------------------------------------
+
+TEST(OpenBatch, SurvivesEveryListCommand) {
+    Scenario s;
+    s.stationFile(kStations).start();
+    CheckInKnown(s, "QQ1ABC", {"ONE", "TWO"});
+    CheckInKnown(s, "QQ3ABC", {"THREE"});
+    s.type("DEF").enter().type("XYZ").enter();  // typed, details not yet taken
+    const struct {
+        char command;
+        std::vector<std::string> keys;
+    } runs[] = {
+        {'L', {kEnter}},
+        {'T', {kEnter}},
+        {'F', {"NORTH", kEnter, kEnter}},
+        {'C', {"ABC", kEnter, kEnter}},
+        {'D', {"C", "ABC", kEnter, kEscape}},
+        {'D', {"T", "1ABC", kEnter, kEnter}},
+        {'E', {"ABC", kEnter, "2", kEnter, "5"}},
+        {'X', {"ABC", kEnter, kEnter}},
+        {'X', {"3ABC", kEnter, "N"}},
+    };
+    for (const auto& run : runs) {
+        s.alt(run.command);
+        for (const std::string& key : run.keys) key.size() == 1 ? s.key(key) : s.type(key);
+        ExpectMainScreen(s, 12);
+        EXPECT_EQ(CheckInList[4].scratchCall, "DEF") << run.command;
+        EXPECT_EQ(CheckInList[5].scratchCall, "XYZ") << run.command;
+        EXPECT_EQ(pendingStart, 4) << run.command;
+        EXPECT_EQ(lastSlot, 5) << run.command;
+        EXPECT_EQ(currentSlot, 6) << run.command;
+    }
+    EXPECT_EQ(CheckInList[1].traffic, "ONE");
+    s.enter();
+    s.expectRow(2, 25, "QQ2DEF, BOB IN SOUTHTOWN");
+    s.enter().enter().enter().enter();
+    ExpectMainScreen(s);
+    EXPECT_EQ(CheckInList[5].call, "QQ9XYZ");
+    s.expectRow(23, 35, "YOUR COUNT:  4 ");
+}
+
+TEST(DeleteEntry, TheOnlySlotLeavesAnEmptyListThatTakesCallsAgain) {
+    Scenario s;
+    s.stationFile(kStations).start();
+    CheckInKnown(s, "QQ9XYZ");
+    s.alt('X').type("XYZ").enter();
+    s.expectRow(4, 1, " 1     QQ9XYZ");
+    s.type("Y");
+    s.expectRow(23, 35, "YOUR COUNT:  0 ");
+    EXPECT_EQ(currentSlot, 1);
+    s.alt('L');
+    EXPECT_EQ(PausedText(s, 12, 26, 28), "THERE ARE NO ENTRIES TO LIST");
+    CheckInKnown(s, "QQ2DEF");
+    EXPECT_EQ(CheckInList[1].call, "QQ2DEF");
+    s.expectRow(23, 35, "YOUR COUNT:  1 ");
+}
