@@ -74,7 +74,7 @@ int AskNumber(int shown) {
         std::string reply = ReadLine(")");
         if (reply.empty()) return 0;
         const double v = Val(reply);
-        if (v >= 1 && v <= shown) return static_cast<int>(v);
+        if (v >= 1 && v <= shown && v == Int(v)) return static_cast<int>(v);
         WarningBeep();
         Blanks(19, 62, 18);  // the refused reply, however long
     }

@@ -469,9 +469,11 @@ TEST(DeleteEntry, AContinuationSlotGoesAndTheCountStays) {
     s.expectRow(5, 1, " 2     QQ3ABC+    CARL         EASTTOWN               TWO ");
     s.expectRow(19, 15, "WHICH NUMBER DO YOU WISH TO DELETE ( 1  -  2 )? ");
     s.takeSounds();
-    s.type("3").enter();
-    EXPECT_EQ(s.takeSounds(), kWarningBeep);
-    s.expectRow(19, 15, "WHICH NUMBER DO YOU WISH TO DELETE ( 1  -  2 )?  ");
+    for (const char* refused : {"3", "0", "X", "1.5"}) {
+        s.type(refused).enter();
+        EXPECT_EQ(s.takeSounds(), kWarningBeep) << refused;
+        s.expectRow(19, 15, "WHICH NUMBER DO YOU WISH TO DELETE ( 1  -  2 )?  ");
+    }
     s.type("2").enter();
     s.expectRow(2, 1, "         CALL      NAME                QTH                 TRAFFIC");
     s.expectRow(4, 10, "QQ3ABC+   CARL           EASTTOWN            TWO");
