@@ -81,8 +81,10 @@ Scenario& Scenario::enter() { return key(kEnter); }
 Scenario& Scenario::escape() { return key(kEscape); }
 Scenario& Scenario::backspace() { return key(kBackspace); }
 Scenario& Scenario::alt(char letter) { return key(ExtendedKey(AltScanCode(letter))); }
-Scenario& Scenario::f1() { return key(ExtendedKey(59)); }
-Scenario& Scenario::f2() { return key(ExtendedKey(60)); }
+Scenario& Scenario::f1() { return key(ExtendedKey(kF1)); }
+Scenario& Scenario::f2() { return key(ExtendedKey(kF2)); }
+Scenario& Scenario::pgUp() { return key(ExtendedKey(kPgUp)); }
+Scenario& Scenario::pgDn() { return key(ExtendedKey(kPgDn)); }
 Scenario& Scenario::ctrl(char letter) {
     return key(std::string(1, static_cast<char>(letter & 31)));
 }

@@ -50,6 +50,8 @@ public:
     Scenario& alt(char letter);
     Scenario& f1();
     Scenario& f2();
+    Scenario& pgUp();
+    Scenario& pgDn();
     Scenario& ctrl(char letter);
     // Lets time pass while the program waits.
     Scenario& wait(double seconds);
