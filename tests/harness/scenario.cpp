@@ -97,6 +97,15 @@ Scenario& Scenario::wait(double seconds) {
 
 std::string Scenario::row(int row) const { return text(row, 1, kColumns); }
 
+std::vector<std::string> NumberedStations(int n) {
+    std::vector<std::string> lines;
+    for (int r = 1; r <= n; ++r) {
+        std::string k = std::to_string(r);
+        lines.push_back("QQ" + k + "ABC,NAME" + k + ",TOWN" + k);
+    }
+    return lines;
+}
+
 std::string RowOf(const ScreenBuffer& screen, int row) {
     std::string result;
     for (const Cell& cell : screen.cells[row - 1]) result += static_cast<char>(cell.ch);

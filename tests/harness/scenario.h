@@ -83,6 +83,9 @@ private:
     size_t soundsTaken = 0;
 };
 
+// Station file lines QQ1ABC,NAME1,TOWN1 to QQnABC,NAMEn,TOWNn.
+std::vector<std::string> NumberedStations(int n);
+
 // All 80 characters of a row of a screen kept earlier, such as one of device.pauseScreens.
 std::string RowOf(const ScreenBuffer& screen, int row);
 

@@ -18,15 +18,6 @@ std::string Lines(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-std::vector<std::string> NumberedStations(int n) {
-    std::vector<std::string> lines;
-    for (int r = 1; r <= n; ++r) {
-        std::string k = std::to_string(r);
-        lines.push_back("QQ" + k + "ABC,NAME" + k + ",TOWN" + k);
-    }
-    return lines;
-}
-
 bool OnMainScreen(Scenario& s) {
     return s.text(10, 24, 13) == "ENTER CALL? _" && s.cell(1, 1).bg == kBlue &&
            s.cell(10, 24).bg == kBlue;

@@ -10,16 +10,6 @@ namespace {
 constexpr int kCyan = 3, kLightCyan = 11, kYellow = 14, kBlue = 1;
 const std::vector<SoundMade> kSingleBeep = {{2000, 1}};
 
-// Records QQ1ABC, NAME1, TOWN1 to QQnABC, NAMEn, TOWNn.
-std::vector<std::string> NumberedStations(int n) {
-    std::vector<std::string> lines;
-    for (int r = 1; r <= n; ++r) {
-        std::string k = std::to_string(r);
-        lines.push_back("QQ" + k + "ABC,NAME" + k + ",TOWN" + k);
-    }
-    return lines;
-}
-
 // A search row: call at column 10, name at 35, location at 55.
 std::string TableRow(const std::string& call, const std::string& name, const std::string& qth) {
     std::string row = std::string(9, ' ') + call;
