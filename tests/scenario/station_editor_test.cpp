@@ -186,6 +186,24 @@ TEST(AddStation, AnsweringNForgetsTheNewRecord) {
               Lines({stored[0], stored[1], stored[2], "QQ7NEW,N/A,N/A"}));
 }
 
+TEST(AddStation, TheFileHasNoRecordLimitAndLongDetailsAreKeptWhole) {
+    const std::vector<std::string> stored = NumberedStations(4000);
+    std::string before;
+    for (const std::string& line : stored) before += line + "\r\n";
+    Scenario s;
+    s.stationFile(stored);
+    // A reply keeps 255 characters, the most a field of the file reads back.
+    const std::string name(255, 'N');
+    s.start().alt('N').type("A").type("qq1new").enter().type(name + "MORE").enter();
+    s.type("far away").enter().type("Y");
+    EXPECT_TRUE(OnMenu(s));
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), before + "QQ1NEW," + name + ",FAR AWAY\r\n");
+    s.type("R").alt('V').type("A");
+    for (int page = 1; page <= 266; ++page) s.pgDn();
+    s.expectRow(5, 1, "  3991   QQ3991ABC");
+    s.expectRow(15, 1, "  4001   QQ1NEW");
+}
+
 // ---- Editing -------------------------------------------------------------------------------
 
 TEST(EditStation, TheRecordScreenAndItsFieldMenu) {
