@@ -3,7 +3,9 @@
 //
 //   screen_pictures DIRECTORY [NAME...]     writes DIRECTORY/NAME.svg, every picture by default
 //
-// A new picture is a function that takes the console to its screen and a line in kPictures.
+// A new picture is a function that takes the console to its screen and a line in kPictures,
+// with a text its screen must show: a script that no longer reaches its screen (after a
+// screen changed) fails instead of drawing the wrong one.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -52,12 +54,13 @@ void Alert(Scenario& s) {
 struct Picture {
     const char* name;
     void (*script)(Scenario&);
+    const char* shows;
 };
 
 const Picture kPictures[] = {
-    {"main-screen", MainScreen},
-    {"confirmation", Confirmation},
-    {"alert", Alert},
+    {"main-screen", MainScreen, "ENTER CALL? QQ5N_"},
+    {"confirmation", Confirmation, "QQ1ABC, ANNA IN NORTHTOWN"},
+    {"alert", Alert, "DORA CALL ANNA, QQ1ABC.  HE IS LOOKING FOR YOU"},
 };
 
 bool Wanted(const Picture& picture, const std::vector<std::string>& names) {
@@ -77,6 +80,8 @@ int main(int argc, char** argv) {
     }
     // Each net runs in a temporary directory of its own.
     std::filesystem::path directory = std::filesystem::absolute(argv[1]);
+    std::error_code ignored;  // a directory that cannot be made shows when its files cannot
+    std::filesystem::create_directories(directory, ignored);
     std::vector<std::string> names(argv + 2, argv + argc);
     for (const std::string& name : names) {
         bool known = false;
@@ -92,6 +97,11 @@ int main(int argc, char** argv) {
         {
             Scenario s;
             picture.script(s);
+            if (s.screenText().find(picture.shows) == std::string::npos) {
+                std::fprintf(stderr, "screen_pictures: %s does not show \"%s\":\n%s",
+                             picture.name, picture.shows, s.screenText().c_str());
+                return 1;
+            }
             svg = ScreenSvg(s.device.presented);
         }
         std::filesystem::path file = directory / (std::string(picture.name) + ".svg");
