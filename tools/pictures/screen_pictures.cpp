@@ -98,8 +98,8 @@ int main(int argc, char** argv) {
             Scenario s;
             picture.script(s);
             if (s.screenText().find(picture.shows) == std::string::npos) {
-                std::fprintf(stderr, "screen_pictures: %s does not show \"%s\":\n%s",
-                             picture.name, picture.shows, s.screenText().c_str());
+                std::fprintf(stderr, "screen_pictures: %s does not show \"%s\":\n%s", picture.name,
+                             picture.shows, s.screenText().c_str());
                 return 1;
             }
             svg = ScreenSvg(s.device.presented);
