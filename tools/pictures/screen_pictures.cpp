@@ -6,6 +6,7 @@
 // A new picture is a function that takes the console to its screen and a line in kPictures,
 // with a text its screen must show: a script that no longer reaches its screen (after a
 // screen changed) fails instead of drawing the wrong one.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -64,11 +65,7 @@ const Picture kPictures[] = {
 };
 
 bool Wanted(const Picture& picture, const std::vector<std::string>& names) {
-    if (names.empty()) return true;
-    for (const std::string& name : names) {
-        if (name == picture.name) return true;
-    }
-    return false;
+    return names.empty() || std::find(names.begin(), names.end(), picture.name) != names.end();
 }
 
 }  // namespace
@@ -84,9 +81,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(directory, ignored);
     std::vector<std::string> names(argv + 2, argv + argc);
     for (const std::string& name : names) {
-        bool known = false;
-        for (const Picture& picture : kPictures) known = known || name == picture.name;
-        if (!known) {
+        if (std::none_of(std::begin(kPictures), std::end(kPictures),
+                         [&](const Picture& picture) { return name == picture.name; })) {
             std::fprintf(stderr, "screen_pictures: no picture named '%s'\n", name.c_str());
             return 2;
         }
