@@ -177,7 +177,7 @@ Entry ChoosePiece(const std::vector<int>& pieces) {
             for (int slot : pieces) CheckInList[slot].traffic.clear();
             return Entry::ShowMainScreen;
         }
-        const int turn = ScanCode(key) == kPageDown ? 1 : ScanCode(key) == kPageUp ? -1 : 0;
+        const int turn = ScanCode(key) == kPgDn ? 1 : ScanCode(key) == kPgUp ? -1 : 0;
         if (turn != 0 && PageCount(pieces) > 1) {
             if (page + turn < 0 || page + turn >= PageCount(pieces)) {
                 SingleBeep();

@@ -183,14 +183,14 @@ TEST(DropTraffic, MoreThanNinePiecesArePaged) {
     s.expectRow(16, 15, "WHICH PIECE OF TRAFFIC DOES HE WISH CANCELLED (1 - 9 ) ");
     s.expectRow(18, 18, "PAGE 1 OF 2 - PgDn FOR THE NEXT PAGE, PgUp FOR THE ONE BEFORE");
     s.takeSounds();
-    s.key(ExtendedKey(kPageUp));
+    s.key(ExtendedKey(kPgUp));
     EXPECT_EQ(s.takeSounds(), kSingleBeep);
-    s.key(ExtendedKey(kPageDown));
+    s.key(ExtendedKey(kPgDn));
     s.expectRow(7, 30, " 1  - P10 ");
     for (int row = 8; row <= 15; ++row) EXPECT_EQ(s.row(row), Blank()) << row;
     s.expectRow(16, 15, "WHICH PIECE OF TRAFFIC DOES HE WISH CANCELLED (1 - 1 ) ");
     s.expectRow(18, 18, "PAGE 2 OF 2");
-    s.key(ExtendedKey(kPageDown));
+    s.key(ExtendedKey(kPgDn));
     EXPECT_EQ(s.takeSounds(), kSingleBeep);
     s.type("2");
     EXPECT_EQ(s.takeSounds(), kWarningBeep);
@@ -199,7 +199,7 @@ TEST(DropTraffic, MoreThanNinePiecesArePaged) {
     EXPECT_EQ(CheckInList[1].traffic, "P1");
 
     s.alt('D').type("T").type("ABC").enter();
-    s.key(ExtendedKey(kPageDown)).key(ExtendedKey(kPageUp));
+    s.key(ExtendedKey(kPgDn)).key(ExtendedKey(kPgUp));
     s.expectRow(7, 30, " 1  - P1 ");
     s.type("A");
     for (int slot = 1; slot <= 10; ++slot) EXPECT_EQ(CheckInList[slot].traffic, "") << slot;
