@@ -75,22 +75,8 @@ def start_figure(load_timer, directory, source):
 
 
 def terminal_figures(tallyrig):
-    with tempfile.TemporaryDirectory(prefix="tallyrig-bench.") as directory:
-        console = terminal_bench.Console(tallyrig, directory)
-        terminal_bench.reach_main_screen(console)
-        before = console.cpu_seconds()
-        console.read(terminal_bench.IDLE_SECONDS)
-        idle = console.cpu_seconds() - before
-        key_bytes = keys = 0
-        for call in terminal_bench.CALLS:
-            for character in call.encode():
-                console.send(bytes([character]))
-                key_bytes += console.read_until_quiet()
-                keys += 1
-            console.send(b"\r")
-            console.read_until_quiet()
-        console.end()
-    return key_bytes / keys, idle * 100 / terminal_bench.IDLE_SECONDS
+    idle_cpu, _, key_bytes, _ = terminal_bench.measure(tallyrig)
+    return key_bytes, idle_cpu * 100 / terminal_bench.IDLE_SECONDS
 
 
 def main():
