@@ -133,70 +133,145 @@ void PassesAtHalfGap(std::vector<RankedRecord>& ranked, double gap) {
 // class (m counted along it) were in one class of the gap before when m - m' is a multiple
 // of `runs`, that gap divided by its greatest common divisor with this one. Before the
 // first whole gap nothing is known, and every record is a run of its own.
-// Merges the runs of one class, starting at record first; merged and heads are room kept
-// from one class to the next.
-void MergeClass(std::vector<RankedRecord>& ranked, size_t first, size_t gap, size_t length,
-                size_t runs, std::vector<RankedRecord>& merged, std::vector<std::uint64_t>& heads) {
-    auto place = [&](size_t m) -> RankedRecord& { return ranked[first + m * gap]; };
-    merged.clear();
-    if (runs == 2) {
+// One class of a gap: its places are first, first + gap ... (m counting along them), and
+// places m and m' were in one class of the gap before when m - m' is a multiple of runs.
+struct GapClass {
+    size_t first, gap, length, runs;
+};
+
+RankedRecord& PlaceOf(std::vector<RankedRecord>& ranked, const GapClass& c, size_t m) {
+    return ranked[c.first + m * c.gap];
+}
+
+// The first place of run t from which the ranks are lo or more.
+size_t RunStart(std::vector<RankedRecord>& ranked, const GapClass& c, size_t t, std::uint64_t lo) {
+    size_t low = 0, high = (c.length - t + c.runs - 1) / c.runs;
+    while (low < high) {
+        size_t middle = (low + high) / 2;
+        if (PlaceOf(ranked, c, t + middle * c.runs).rank < lo) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return t + low * c.runs;
+}
+
+// How many records of the class rank below lo: where those from lo on start in its order.
+size_t CountBelow(std::vector<RankedRecord>& ranked, const GapClass& c, std::uint64_t lo) {
+    size_t below = 0;
+    for (size_t t = 0; t < c.runs; ++t) below += (RunStart(ranked, c, t, lo) - t) / c.runs;
+    return below;
+}
+
+// Merges the records of the class whose ranks lie from lo up to hi into out, in their
+// order: by rank, and of equal ranks the one that stood first. heads is room kept from one
+// merge to the next.
+void MergeRanks(std::vector<RankedRecord>& ranked, const GapClass& c, std::uint64_t lo,
+                std::uint64_t hi, RankedRecord* out, std::vector<std::uint64_t>& heads) {
+    auto place = [&](size_t m) -> RankedRecord& { return PlaceOf(ranked, c, m); };
+    auto inRange = [&](size_t m) { return m < c.length && place(m).rank < hi; };
+    if (c.runs == 2) {
         // The common case, when the gap before was twice this one: the even and the odd
-        // places, of two equal calls the one that stood first.
-        size_t even = 0, odd = 1;
-        while (even < length && odd < length) {
+        // places.
+        size_t even = RunStart(ranked, c, 0, lo), odd = RunStart(ranked, c, 1, lo);
+        while (inRange(even) && inRange(odd)) {
             const std::uint32_t oddRank = place(odd).rank, evenRank = place(even).rank;
             if (oddRank < evenRank || (oddRank == evenRank && odd < even)) {
-                merged.push_back(place(odd));
+                *out++ = place(odd);
                 odd += 2;
             } else {
-                merged.push_back(place(even));
+                *out++ = place(even);
                 even += 2;
             }
         }
-        for (; even < length; even += 2) merged.push_back(place(even));
-        for (; odd < length; odd += 2) merged.push_back(place(odd));
-    } else {
-        // Rank and place in the class: the smallest of the runs' heads goes first.
-        auto head = [&](size_t m) { return std::uint64_t{place(m).rank} << 32 | m; };
-        heads.clear();
-        for (size_t m = 0; m < runs; ++m) heads.push_back(head(m));
-        std::make_heap(heads.begin(), heads.end(), std::greater<>());
-        while (!heads.empty()) {
-            std::pop_heap(heads.begin(), heads.end(), std::greater<>());
-            const size_t m = heads.back() & 0xFFFFFFFF;
-            merged.push_back(place(m));
-            if (m + runs < length) {
-                heads.back() = head(m + runs);
-                std::push_heap(heads.begin(), heads.end(), std::greater<>());
-            } else {
-                heads.pop_back();
-            }
+        for (; inRange(even); even += 2) *out++ = place(even);
+        for (; inRange(odd); odd += 2) *out++ = place(odd);
+        return;
+    }
+    // Rank and place in the class: the smallest of the runs' heads goes first.
+    auto head = [&](size_t m) { return std::uint64_t{place(m).rank} << 32 | m; };
+    heads.clear();
+    for (size_t t = 0; t < c.runs; ++t)
+        if (size_t m = RunStart(ranked, c, t, lo); inRange(m)) heads.push_back(head(m));
+    std::make_heap(heads.begin(), heads.end(), std::greater<>());
+    while (!heads.empty()) {
+        std::pop_heap(heads.begin(), heads.end(), std::greater<>());
+        const size_t m = heads.back() & 0xFFFFFFFF;
+        *out++ = place(m);
+        if (inRange(m + c.runs)) {
+            heads.back() = head(m + c.runs);
+            std::push_heap(heads.begin(), heads.end(), std::greater<>());
+        } else {
+            heads.pop_back();
         }
     }
-    for (size_t m = 0; m < length; ++m) place(m) = merged[m];
+}
+
+constexpr std::uint64_t kAllRanks = std::uint64_t{1} << 32;
+
+void CopyBack(std::vector<RankedRecord>& ranked, const GapClass& c,
+              const std::vector<RankedRecord>& merged) {
+    for (size_t m = 0; m < c.length; ++m) PlaceOf(ranked, c, m) = merged[m];
+}
+
+// A long class is merged on several processors at once, each taking the records of a
+// stretch of ranks: those of a lower stretch all come before those of a higher one, so
+// each knows where its own go.
+void MergeClassInParts(std::vector<RankedRecord>& ranked, const GapClass& c, size_t parts,
+                       std::uint64_t ranks, std::vector<RankedRecord>& merged) {
+    merged.resize(c.length);
+    auto mergePart = [&](size_t part) {
+        std::vector<std::uint64_t> heads;
+        const std::uint64_t lo = ranks * part / parts, hi = ranks * (part + 1) / parts;
+        MergeRanks(ranked, c, lo, part + 1 == parts ? kAllRanks : hi,
+                   merged.data() + CountBelow(ranked, c, lo), heads);
+    };
+    std::vector<std::thread> helpers;
+    for (size_t part = 1; part < parts; ++part) helpers.emplace_back(mergePart, part);
+    mergePart(0);
+    for (std::thread& helper : helpers) helper.join();
+    CopyBack(ranked, c, merged);
 }
 
 // The classes share no record, so a large file has them merged on several processors at
-// once, each taking a stretch of them.
+// once: many short classes shared out among them, or each long one in parts.
 void SortClasses(std::vector<RankedRecord>& ranked, size_t gap, size_t gapBefore) {
     const size_t count = ranked.size() - 1;
-    auto mergeClasses = [&ranked, count, gap, gapBefore](size_t from, size_t to) {
+    auto classAt = [count, gap, gapBefore](size_t first) {
+        const size_t length = (count - first) / gap + 1;
+        const size_t runs =
+            gapBefore == 0 ? length : std::min(length, gapBefore / std::gcd(gapBefore, gap));
+        return GapClass{first, gap, length, runs};
+    };
+    auto mergeClasses = [&ranked, &classAt](size_t from, size_t to) {
         std::vector<RankedRecord> merged;
         std::vector<std::uint64_t> heads;
         for (size_t first = from; first < to; ++first) {
-            const size_t length = (count - first) / gap + 1;
-            const size_t runs =
-                gapBefore == 0 ? length : std::min(length, gapBefore / std::gcd(gapBefore, gap));
-            if (runs >= 2) MergeClass(ranked, first, gap, length, runs, merged, heads);
+            const GapClass c = classAt(first);
+            if (c.runs < 2) continue;
+            merged.resize(c.length);
+            MergeRanks(ranked, c, 0, kAllRanks, merged.data(), heads);
+            CopyBack(ranked, c, merged);
         }
     };
-    // Each processor keeps room for a class: only where the classes are many and short do
-    // several share them, so that the room stays small beside the records.
-    const size_t threads = ThreadsFor(count, gap / 8);
+    const size_t threads = ThreadsFor(count, 8);
+    constexpr size_t kClassesForAThread = 8;
+    if (threads > 1 && gap < threads * kClassesForAThread) {
+        std::vector<RankedRecord> merged;
+        for (size_t first = 1; first <= gap; ++first) {
+            const GapClass c = classAt(first);
+            if (c.runs >= 2) MergeClassInParts(ranked, c, threads, count, merged);
+        }
+        return;
+    }
+    // Each processor keeps room for a class: many short ones are shared out, so that the
+    // room stays small beside the records.
+    const size_t sharing = ThreadsFor(count, gap / kClassesForAThread);
     std::vector<std::thread> helpers;
-    for (size_t t = 1; t < threads; ++t)
-        helpers.emplace_back(mergeClasses, 1 + gap * t / threads, 1 + gap * (t + 1) / threads);
-    mergeClasses(1, 1 + gap / threads);
+    for (size_t t = 1; t < sharing; ++t)
+        helpers.emplace_back(mergeClasses, 1 + gap * t / sharing, 1 + gap * (t + 1) / sharing);
+    mergeClasses(1, 1 + gap / sharing);
     for (std::thread& helper : helpers) helper.join();
 }
 
