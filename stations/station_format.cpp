@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "services/console_services.h"
+#include "stations/parallel_work.h"
 
 const std::string kStationFileName = "NET-LOG.DAT";
 
@@ -86,6 +87,9 @@ bool WrittenAsItStands(std::string_view bytes, size_t start, const std::string_v
     return true;
 }
 
+// A line written as it stands has no comma inside its call.
+std::string_view CallOfLine(std::string_view line) { return line.substr(0, line.find(',')); }
+
 // The line of a record written as it stands, without its line end.
 std::string_view LineAt(const CompactStationFile& file, std::uint32_t at) {
     std::string_view rest = std::string_view(file.bytes).substr(at);
@@ -143,35 +147,78 @@ size_t RecordCount(const CompactStationFile& file) { return file.lineAt.size() -
 std::string_view CallOf(const CompactStationFile& file, size_t record) {
     const std::uint32_t at = file.lineAt[record];
     if (at & kKeptWhole) return file.keptWhole[at & ~kKeptWhole].call;
-    // A line written as it stands has no comma inside its call.
-    std::string_view rest = std::string_view(file.bytes).substr(at);
-    return rest.substr(0, rest.find(','));
+    return CallOfLine(std::string_view(file.bytes).substr(at));
 }
 
-void WriteStationRecords(const CompactStationFile& file, const std::vector<std::uint32_t>& order,
-                         const CallWritten& written) {
-    CloseAll();
-    OpenForWriting(kStationFileName);
+namespace {
+
+// A stretch of the records in their new order, made ready for writing: their lines one
+// after another without line ends, where each ends, and the record kept whole for a line
+// that was not written as it stood.
+struct LinesToWrite {
+    std::string text;
+    std::vector<std::uint32_t> ends;
+    std::vector<const StationRecord*> keptWhole;
+};
+
+void GatherLines(const CompactStationFile& file, const std::vector<std::uint32_t>& order,
+                 size_t from, size_t to, LinesToWrite& lines) {
+    lines.text.clear();
+    lines.ends.clear();
+    lines.keptWhole.clear();
     std::string joined;
     constexpr size_t kFetchAhead = 32;
-    for (size_t k = 1; k < order.size(); ++k) {
+    for (size_t k = from; k < to; ++k) {
         // Lines taken in call order lie anywhere in the file's bytes: ask for one a few
         // lines early, and for where it is a few lines before that, so that it has arrived
         // when its turn comes.
-        if (k + 2 * kFetchAhead < order.size())
-            __builtin_prefetch(&file.lineAt[order[k + 2 * kFetchAhead]]);
-        if (k + kFetchAhead < order.size()) {
+        if (k + 2 * kFetchAhead < to) __builtin_prefetch(&file.lineAt[order[k + 2 * kFetchAhead]]);
+        if (k + kFetchAhead < to) {
             const std::uint32_t soon = file.lineAt[order[k + kFetchAhead]];
             if (!(soon & kKeptWhole)) __builtin_prefetch(file.bytes.data() + soon);
         }
         const std::uint32_t at = file.lineAt[order[k]];
         if (at & kKeptWhole) {
-            JoinStationLine(file.keptWhole[at & ~kKeptWhole], joined);
-            WriteLine(joined);
+            const StationRecord& record = file.keptWhole[at & ~kKeptWhole];
+            JoinStationLine(record, joined);
+            lines.text += joined;
+            lines.keptWhole.push_back(&record);
         } else {
-            WriteLine(LineAt(file, at));
+            lines.text += LineAt(file, at);
+            lines.keptWhole.push_back(nullptr);
         }
-        written(CallOf(file, order[k]));
+        lines.ends.push_back(static_cast<std::uint32_t>(lines.text.size()));
+    }
+}
+
+}  // namespace
+
+void WriteStationRecords(const CompactStationFile& file, const std::vector<std::uint32_t>& order,
+                         const CallWritten& written) {
+    CloseAll();
+    OpenForWriting(kStationFileName);
+    // The lines are gathered from all over the file's bytes a stretch at a time, several
+    // stretches at once on as many processors, and then written one after another.
+    constexpr size_t kLinesInAStretch = 8192;
+    const size_t threads = ThreadsFor(order.size(), 8);
+    std::vector<LinesToWrite> stretches(threads);
+    for (size_t from = 1; from < order.size(); from += threads * kLinesInAStretch) {
+        RunInParallel(threads, [&](size_t part) {
+            const size_t start = std::min(from + part * kLinesInAStretch, order.size());
+            GatherLines(file, order, start, std::min(start + kLinesInAStretch, order.size()),
+                        stretches[part]);
+        });
+        for (const LinesToWrite& lines : stretches) {
+            std::string_view text = lines.text;
+            size_t start = 0;
+            for (size_t n = 0; n < lines.ends.size(); ++n) {
+                std::string_view line = text.substr(start, lines.ends[n] - start);
+                start = lines.ends[n];
+                WriteLine(line);
+                written(lines.keptWhole[n] ? std::string_view(lines.keptWhole[n]->call)
+                                           : CallOfLine(line));
+            }
+        }
     }
     CloseAll();
 }

@@ -4,21 +4,12 @@
 #include <cstdint>
 #include <functional>
 #include <numeric>
-#include <thread>
 #include <utility>
 
 #include "services/console_services.h"
+#include "stations/parallel_work.h"
 
 namespace {
-
-// How many processors to share work on count records among, when it falls into at most
-// parts independent parts: a small file is done at once on one.
-size_t ThreadsFor(size_t count, size_t parts) {
-    constexpr size_t kRecordsForAThread = 1 << 16;
-    return std::max(std::min({size_t{std::thread::hardware_concurrency()}, size_t{8}, parts,
-                              count / kRecordsForAThread + 1}),
-                    size_t{1});
-}
 
 // A record with the first seven bytes of its call packed most significant first and the
 // call's length, up to 8, in the lowest byte. Calls compare as these numbers do, except
@@ -83,17 +74,13 @@ std::vector<SortKey> KeysInCallOrder(size_t count, const CallOfRecord& callOf) {
         }
     }
     const size_t threads = ThreadsFor(count, 256);
-    std::vector<std::thread> helpers;
-    auto sortGroups = [&](size_t part) {
+    RunInParallel(threads, [&](size_t part) {
         // Each takes the groups whose start lies in its share of the keys.
         for (int b = 0; b < 256; ++b) {
             if (starts[b] * threads / std::max(count, size_t{1}) != part) continue;
             SortKeysOfOneByte(keys.data() + starts[b], keys.data() + starts[b + 1], callOf);
         }
-    };
-    for (size_t part = 1; part < threads; ++part) helpers.emplace_back(sortGroups, part);
-    sortGroups(0);
-    for (std::thread& helper : helpers) helper.join();
+    });
     return keys;
 }
 
@@ -221,16 +208,12 @@ void CopyBack(std::vector<RankedRecord>& ranked, const GapClass& c,
 void MergeClassInParts(std::vector<RankedRecord>& ranked, const GapClass& c, size_t parts,
                        std::uint64_t ranks, std::vector<RankedRecord>& merged) {
     merged.resize(c.length);
-    auto mergePart = [&](size_t part) {
+    RunInParallel(parts, [&](size_t part) {
         std::vector<std::uint64_t> heads;
         const std::uint64_t lo = ranks * part / parts, hi = ranks * (part + 1) / parts;
         MergeRanks(ranked, c, lo, part + 1 == parts ? kAllRanks : hi,
                    merged.data() + CountBelow(ranked, c, lo), heads);
-    };
-    std::vector<std::thread> helpers;
-    for (size_t part = 1; part < parts; ++part) helpers.emplace_back(mergePart, part);
-    mergePart(0);
-    for (std::thread& helper : helpers) helper.join();
+    });
     CopyBack(ranked, c, merged);
 }
 
@@ -268,11 +251,9 @@ void SortClasses(std::vector<RankedRecord>& ranked, size_t gap, size_t gapBefore
     // Each processor keeps room for a class: many short ones are shared out, so that the
     // room stays small beside the records.
     const size_t sharing = ThreadsFor(count, gap / kClassesForAThread);
-    std::vector<std::thread> helpers;
-    for (size_t t = 1; t < sharing; ++t)
-        helpers.emplace_back(mergeClasses, 1 + gap * t / sharing, 1 + gap * (t + 1) / sharing);
-    mergeClasses(1, 1 + gap / sharing);
-    for (std::thread& helper : helpers) helper.join();
+    RunInParallel(sharing, [&](size_t part) {
+        mergeClasses(1 + gap * part / sharing, 1 + gap * (part + 1) / sharing);
+    });
 }
 
 // The same order as SortByCallWithGapPasses leaves, on the ranks.
