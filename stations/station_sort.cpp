@@ -56,10 +56,12 @@ void SortKeysOfOneByte(SortKey* first, SortKey* last, const CallOfRecord& callOf
 // groups by the first byte of their call, in place, and the groups are then sorted on
 // several processors at once.
 std::vector<SortKey> KeysInCallOrder(size_t count, const CallOfRecord& callOf) {
-    std::vector<SortKey> keys;
-    keys.reserve(count);
-    for (size_t r = 1; r <= count; ++r)
-        keys.push_back({LeadingBytes(callOf(r)), static_cast<std::uint32_t>(r)});
+    std::vector<SortKey> keys(count);
+    const size_t threads = ThreadsFor(count, 256);
+    RunInParallel(threads, [&](size_t part) {
+        for (size_t k = count * part / threads; k < count * (part + 1) / threads; ++k)
+            keys[k] = {LeadingBytes(callOf(k + 1)), static_cast<std::uint32_t>(k + 1)};
+    });
     size_t starts[257] = {};
     for (const SortKey& key : keys) ++starts[FirstByte(key) + 1];
     for (int b = 0; b < 256; ++b) starts[b + 1] += starts[b];
@@ -73,7 +75,6 @@ std::vector<SortKey> KeysInCallOrder(size_t count, const CallOfRecord& callOf) {
             keys[next[b]++] = key;
         }
     }
-    const size_t threads = ThreadsFor(count, 256);
     RunInParallel(threads, [&](size_t part) {
         // Each takes the groups whose start lies in its share of the keys.
         for (int b = 0; b < 256; ++b) {
