@@ -1,6 +1,7 @@
 #include "stations/station_format.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "services/console_services.h"
 #include "stations/parallel_work.h"
@@ -42,7 +43,9 @@ namespace {
 // A reply typed in double quotes may hold a comma, and a field read in quotes may start with
 // a blank; such a field is written in quotes so that it reads back as the same one field.
 bool WrittenInQuotes(std::string_view field) {
-    return field.find(',') != std::string_view::npos || field.starts_with(' ');
+    // A plain loop: fields are short, and a long file asks this of each of them.
+    return field.starts_with(' ') ||
+           std::any_of(field.begin(), field.end(), [](char c) { return c == ','; });
 }
 
 void AppendField(std::string& line, const std::string& field) {
@@ -87,6 +90,16 @@ bool WrittenAsItStands(std::string_view bytes, size_t start, const std::string_v
     return true;
 }
 
+// Room for one record a line, as the programs write the file.
+size_t LinesIn(std::string_view bytes) {
+    size_t lines = 0;
+    for (const char* at = bytes.data();
+         const void* end = std::memchr(at, '\n', bytes.data() + bytes.size() - at);
+         at = static_cast<const char*>(end) + 1)
+        ++lines;
+    return lines;
+}
+
 // A line written as it stands has no comma inside its call.
 std::string_view CallOfLine(std::string_view line) { return line.substr(0, line.find(',')); }
 
@@ -124,7 +137,7 @@ CompactStationFile ReadCompactStationFile() {
     // Places in the bytes are kept in four bytes each; in a file too long for that every
     // record is kept whole.
     const bool placesFit = bytes.size() < kKeptWhole;
-    file.lineAt.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 2);
+    file.lineAt.reserve(LinesIn(bytes) + 2);
     file.lineAt.push_back(0);
     std::string_view fields[3];
     while (AtNextRecord()) {
