@@ -154,9 +154,25 @@ std::string ControlSequenceKey(const std::string& parameters, int last) {
 
 volatile std::sig_atomic_t terminalActive = 0;
 
+// The screen is written without curses, which therefore does not know that the terminal is
+// left in the colours of the last cell written: they are reset before the terminal is
+// handed on. Only write here, which a signal handler may call.
+const char* resetColours = nullptr;
+
+void ResetColours() {
+    if (resetColours == nullptr) return;
+    size_t length = std::strlen(resetColours);
+    while (length > 0) {
+        ssize_t n = write(STDOUT_FILENO, resetColours, length);
+        if (n <= 0) return;
+        length -= static_cast<size_t>(n);
+    }
+}
+
 void RestoreTerminal() {
     if (!terminalActive) return;
     terminalActive = 0;
+    ResetColours();
     endwin();
 }
 
@@ -246,6 +262,7 @@ TerminalDevice::TerminalDevice() {
     if (has_colors() && start_color() == OK && COLORS >= 8)
         colourMode_ = COLORS >= 16 ? ColourMode::sixteen : ColourMode::eight;
     terminfo_ = TerminalControls::Load();
+    resetColours = terminfo_.reset;
     open_ = true;
     terminalActive = 1;
     // After initscr, which puts its own handlers on some of these signals.
@@ -621,6 +638,7 @@ int TerminalDevice::EquipmentByte() {
 void TerminalDevice::Shell(const std::string& command) {
     if (!open_) return;
     def_prog_mode();
+    ResetColours();
     endwin();
     // Like system(): a Ctrl-C meant for the command must not end the console.
     struct sigaction ignore {
