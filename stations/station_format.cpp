@@ -146,6 +146,7 @@ CompactStationFile ReadCompactStationFile() {
         if (placesFit && WrittenAsItStands(bytes, start, fields)) {
             file.lineAt.push_back(static_cast<std::uint32_t>(start));
         } else {
+            if (file.keptWhole.size() >= kKeptWhole) RaiseError(7);  // past what memory holds
             file.lineAt.push_back(kKeptWhole | static_cast<std::uint32_t>(file.keptWhole.size()));
             file.keptWhole.push_back(
                 {std::string(fields[0]), std::string(fields[1]), std::string(fields[2])});

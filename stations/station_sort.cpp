@@ -112,15 +112,6 @@ void PassesAtHalfGap(std::vector<RankedRecord>& ranked, double gap) {
     }
 }
 
-// At a whole gap the passes compare only records a multiple of the gap apart, and they
-// repeat until one exchanges nothing, exchanging only a greater call with a smaller one:
-// each class of places with the same remainder by the gap ends sorted by call on its own,
-// equal calls in the order they stood in. That is a stable sort of each class, done here
-// as a merge of the runs the gap before left sorted: where two places of a class were in
-// one class of that gap too, their records are already in order. Places m and m' of a
-// class (m counted along it) were in one class of the gap before when m - m' is a multiple
-// of `runs`, that gap divided by its greatest common divisor with this one. Before the
-// first whole gap nothing is known, and every record is a run of its own.
 // One class of a gap: its places are first, first + gap ... (m counting along them), and
 // places m and m' were in one class of the gap before when m - m' is a multiple of runs.
 struct GapClass {
@@ -218,6 +209,16 @@ void MergeClassInParts(std::vector<RankedRecord>& ranked, const GapClass& c, siz
     CopyBack(ranked, c, merged);
 }
 
+// At a whole gap the passes compare only records a multiple of the gap apart, and they
+// repeat until one exchanges nothing, exchanging only a greater call with a smaller one:
+// each class of places with the same remainder by the gap ends sorted by call on its own,
+// equal calls in the order they stood in. That is a stable sort of each class, done here
+// as a merge of the runs the gap before left sorted: where two places of a class were in
+// one class of that gap too, their records are already in order. Places m and m' of a
+// class (m counted along it) were in one class of the gap before when m - m' is a multiple
+// of `runs`, that gap divided by its greatest common divisor with this one. Before the
+// first whole gap nothing is known, and every record is a run of its own.
+//
 // The classes share no record, so a large file has them merged on several processors at
 // once: many short classes shared out among them, or each long one in parts.
 void SortClasses(std::vector<RankedRecord>& ranked, size_t gap, size_t gapBefore) {
