@@ -189,24 +189,33 @@ void MergeRanks(std::vector<RankedRecord>& ranked, const GapClass& c, std::uint6
 
 constexpr std::uint64_t kAllRanks = std::uint64_t{1} << 32;
 
-void CopyBack(std::vector<RankedRecord>& ranked, const GapClass& c,
-              const std::vector<RankedRecord>& merged) {
+void CopyBack(std::vector<RankedRecord>& ranked, const GapClass& c, const RankedRecord* merged) {
     for (size_t m = 0; m < c.length; ++m) PlaceOf(ranked, c, m) = merged[m];
 }
 
-// A long class is merged on several processors at once, each taking the records of a
-// stretch of ranks: those of a lower stretch all come before those of a higher one, so
-// each knows where its own go.
-void MergeClassInParts(std::vector<RankedRecord>& ranked, const GapClass& c, size_t parts,
-                       std::uint64_t ranks, std::vector<RankedRecord>& merged) {
-    merged.resize(c.length);
+// A few long classes are merged on several processors at once, each taking the records of
+// a stretch of ranks from every class: those of a lower stretch all come before those of a
+// higher one, so each knows where its own go.
+void MergeClassesInParts(std::vector<RankedRecord>& ranked, const std::vector<GapClass>& classes,
+                         size_t parts) {
+    const std::uint64_t ranks = ranked.size();
+    std::vector<RankedRecord> merged(ranked.size());
     RunInParallel(parts, [&](size_t part) {
         std::vector<std::uint64_t> heads;
-        const std::uint64_t lo = ranks * part / parts, hi = ranks * (part + 1) / parts;
-        MergeRanks(ranked, c, lo, part + 1 == parts ? kAllRanks : hi,
-                   merged.data() + CountBelow(ranked, c, lo), heads);
+        const std::uint64_t lo = ranks * part / parts;
+        const std::uint64_t hi = part + 1 == parts ? kAllRanks : ranks * (part + 1) / parts;
+        size_t classStart = 0;
+        for (const GapClass& c : classes) {
+            MergeRanks(ranked, c, lo, hi, merged.data() + classStart + CountBelow(ranked, c, lo),
+                       heads);
+            classStart += c.length;
+        }
     });
-    CopyBack(ranked, c, merged);
+    size_t classStart = 0;
+    for (const GapClass& c : classes) {
+        CopyBack(ranked, c, merged.data() + classStart);
+        classStart += c.length;
+    }
 }
 
 // At a whole gap the passes compare only records a multiple of the gap apart, and they
@@ -237,24 +246,20 @@ void SortClasses(std::vector<RankedRecord>& ranked, size_t gap, size_t gapBefore
             if (c.runs < 2) continue;
             merged.resize(c.length);
             MergeRanks(ranked, c, 0, kAllRanks, merged.data(), heads);
-            CopyBack(ranked, c, merged);
+            CopyBack(ranked, c, merged.data());
         }
     };
     const size_t threads = ThreadsFor(count, 8);
-    constexpr size_t kClassesForAThread = 8;
-    if (threads > 1 && gap < threads * kClassesForAThread) {
-        std::vector<RankedRecord> merged;
-        for (size_t first = 1; first <= gap; ++first) {
-            const GapClass c = classAt(first);
-            if (c.runs >= 2) MergeClassInParts(ranked, c, threads, count, merged);
-        }
+    if (threads > gap) {
+        std::vector<GapClass> classes;
+        for (size_t first = 1; first <= gap; ++first)
+            if (GapClass c = classAt(first); c.runs >= 2) classes.push_back(c);
+        MergeClassesInParts(ranked, classes, threads);
         return;
     }
-    // Each processor keeps room for a class: many short ones are shared out, so that the
-    // room stays small beside the records.
-    const size_t sharing = ThreadsFor(count, gap / kClassesForAThread);
-    RunInParallel(sharing, [&](size_t part) {
-        mergeClasses(1 + gap * part / sharing, 1 + gap * (part + 1) / sharing);
+    // Each processor keeps room for a class of its own, no more than the gap of 1 needs.
+    RunInParallel(threads, [&](size_t part) {
+        mergeClasses(1 + gap * part / threads, 1 + gap * (part + 1) / threads);
     });
 }
 
