@@ -104,7 +104,7 @@ def main():
         ("the same, with 30 % of the calls occurring more than once",
          f"{repeated_ratio:.2f}", "≤ 1.0"),
         (f"`logsort` peak memory per record (the file is {size:.1f} bytes a record)",
-         f"{max(distinct_peak, repeated_peak):.0f} bytes", "≤ 48 bytes"),
+         f"{max(distinct_peak, repeated_peak):.1f} bytes", "≤ 48 bytes"),
         ("console start: NET-LOG.DAT read into memory ÷ `wc -l` on the same file",
          f"{start_ratio:.0f}", "≤ 4"),
         ("bytes sent to the terminal for one typed call character", f"{key_bytes:.0f}", "≤ 25"),
