@@ -1,6 +1,8 @@
 // NET-LOG.DAT: what any file loads as, the lines the console writes, and a failed write
 // never changing what is on disk.
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -265,6 +267,33 @@ TEST_F(StationFileTest, AFailedRewriteLeavesTheOldFileWhole) {
         ASSERT_EQ(stat("NET-LOG.DAT", &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0640u);
     }
+}
+
+TEST_F(StationFileTest, ARewriteRemovesWhatKilledRewritesLeftBehind) {
+    pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone), live = std::to_string(getppid());
+    const std::vector<std::string> stale = {".NET-LOG.DAT.tmp." + dead + ".a1B2c3",
+                                            ".NET-LOG.DAT.tmp." + dead + ".ZZZZZZ"};
+    const std::vector<std::string> kept = {
+        ".NET-LOG.DAT.tmp." + live + ".a1B2c3",  // a live program may still be writing it
+        ".NET-LOG.DAT.tmp.x" + dead + ".a1B2c3", ".NET-LOG.DAT.tmp." + dead + ".a1B2c",
+        ".NET.CFG.tmp." + dead + ".a1B2c3",      "NET-LOG.DAT.tmp." + dead + ".a1B2c3",
+        "NET-LOG.BAK"};
+    for (const std::string& name : stale) s.writeFile(name, "HALF A COPY");
+    for (const std::string& name : kept) s.writeFile(name, "NOT OURS");
+    StationFile = {{}, {"QQ1AB", "ANNA", "NORTHTOWN"}};
+    WriteStationFile();
+    for (const std::string& name : stale) EXPECT_FALSE(s.fileExists(name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(s.fileExists(name)) << name;
+    EXPECT_EQ(FilesInDirectory(), kept.size() + 1);
+
+    // Holding the directory's lock, the program knows every one of them is stale.
+    ASSERT_TRUE(LockFile("NET-LOG.DAT"));
+    EXPECT_FALSE(s.fileExists(kept[0]));
+    EXPECT_TRUE(s.fileExists(kept[1]));
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), "QQ1AB,ANNA,NORTHTOWN\r\n");
 }
 
 // ---- Look-up by the ending of a call --------------------------------------------------
