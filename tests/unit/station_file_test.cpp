@@ -255,11 +255,18 @@ TEST_F(StationFileTest, AFailedRewriteLeavesTheOldFileWhole) {
         s.writeFile("NET-LOG.DAT", old);
         chmod("NET-LOG.DAT", 0640);
         StationFile[1].name = "CHANGED";
-        for (long long failAt : {0LL, 7LL, static_cast<long long>(old.size()) - 1}) {
-            InjectWriteFailure(failAt, ENOSPC);
-            EXPECT_EQ(ErrorCodeOf([] { WriteStationFile(); }), 61) << count << " " << failAt;
-            EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), old) << count << " " << failAt;
-            EXPECT_EQ(FilesInDirectory(), 1u);  // no temporary file is left behind
+        // Every byte of the small file; of the large one, its first and last.
+        std::vector<long long> failures = {0, 1, static_cast<long long>(old.size()) - 1};
+        if (count == 3)
+            for (long long failAt = 2; failAt + 1 < static_cast<long long>(old.size()); ++failAt)
+                failures.push_back(failAt);
+        for (auto [errnum, code] : {std::pair{ENOSPC, 61}, std::pair{EIO, 57}}) {
+            for (long long failAt : failures) {
+                InjectWriteFailure(failAt, errnum);
+                EXPECT_EQ(ErrorCodeOf([] { WriteStationFile(); }), code) << count << " " << failAt;
+                EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), old) << count << " " << failAt;
+                EXPECT_EQ(FilesInDirectory(), 1u);  // no temporary file is left behind
+            }
         }
         WriteStationFile();
         EXPECT_EQ(s.fileBytes("NET-LOG.DAT").substr(0, 20), "QQ1,CHANGED,TOWN\r\nQQ");
