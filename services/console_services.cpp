@@ -217,8 +217,7 @@ void RemoveStaleTemporaryFiles(const std::string& name) {
         closedir(dir);
         for (const std::string& entry : stale) {
             struct stat info;
-            if (lstat(entry.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-                unlink(entry.c_str());
+            if (lstat(entry.c_str(), &info) == 0 && S_ISREG(info.st_mode)) unlink(entry.c_str());
         }
     }
     errno = saved;

@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-    std::ofstream("NET.CFG", std::ios::binary).write(reinterpret_cast<const char*>(bytes),
-                                                     static_cast<std::streamsize>(size));
+    std::ofstream("NET.CFG", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
     const Settings read = Loaded();
     Require(read.configured == 0 || read.configured == 1);
     Require(read.colourChoice >= 0 && read.colourChoice <= 3);

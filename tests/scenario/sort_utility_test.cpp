@@ -7,9 +7,9 @@
 #include <random>
 #include <set>
 
-#include "net/colour_scheme.h"
 #include "harness/scenario.h"
 #include "logsort/sort_utility.h"
+#include "net/colour_scheme.h"
 #include "services/console_services.h"
 #include "stations/sort_command.h"
 #include "stations/station_file.h"

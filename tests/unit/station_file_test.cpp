@@ -17,8 +17,8 @@
 
 // Failures show the fields rather than the bytes of the strings.
 void PrintTo(const StationRecord& record, std::ostream* os) {
-    *os << testing::PrintToString(record.call) << "," << testing::PrintToString(record.name)
-        << "," << testing::PrintToString(record.qth);
+    *os << testing::PrintToString(record.call) << "," << testing::PrintToString(record.name) << ","
+        << testing::PrintToString(record.qth);
 }
 
 namespace {
@@ -285,8 +285,10 @@ TEST_F(StationFileTest, ARewriteRemovesWhatKilledRewritesLeftBehind) {
                                             ".NET-LOG.DAT.tmp." + dead + ".ZZZZZZ"};
     const std::vector<std::string> kept = {
         ".NET-LOG.DAT.tmp." + live + ".a1B2c3",  // a live program may still be writing it
-        ".NET-LOG.DAT.tmp.x" + dead + ".a1B2c3", ".NET-LOG.DAT.tmp." + dead + ".a1B2c",
-        ".NET.CFG.tmp." + dead + ".a1B2c3",      "NET-LOG.DAT.tmp." + dead + ".a1B2c3",
+        ".NET-LOG.DAT.tmp.x" + dead + ".a1B2c3",
+        ".NET-LOG.DAT.tmp." + dead + ".a1B2c",
+        ".NET.CFG.tmp." + dead + ".a1B2c3",
+        "NET-LOG.DAT.tmp." + dead + ".a1B2c3",
         "NET-LOG.BAK"};
     for (const std::string& name : stale) s.writeFile(name, "HALF A COPY");
     for (const std::string& name : kept) s.writeFile(name, "NOT OURS");
