@@ -3,11 +3,23 @@
 
 #include "logsort/sort_utility.h"
 #include "services/console_services.h"
+#include "services/program_options.h"
 #include "services/system_clock.h"
 #include "services/terminal_device.h"
 #include "stations/station_format.h"
 
-int main() {
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: logsort [--help | --version]\n"
+    "Puts the station file NET-LOG.DAT of the current directory in call order and\n"
+    "rewrites it, in the same order as the console's sort. Exit status 0, or 1 when the\n"
+    "file cannot be read or written (it is then left as it was). See logsort(1).\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (int status = AnswerCommandLine(argc, argv, "logsort", kHelp); status >= 0) return status;
     if (!LockFile(kStationFileName)) {
         std::fprintf(stderr,
                      "logsort: %s is in use by another tallyrig or logsort; "
