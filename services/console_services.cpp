@@ -189,7 +189,19 @@ std::string TemporaryPrefix(const std::string& name) { return "." + name + ".tmp
 // writes here, and every temporary file of ours that is found is a stale one.
 bool holdingDirectoryLock = false;
 
-bool StaleTemporaryFile(const std::string& entry, const std::string& prefix) {
+bool OnlyLettersAndDigits(std::string_view s) {
+    for (char c : s)
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+bool StaleTemporaryFile(const std::string& entry, const std::string& name) {
+    // Earlier versions named theirs ".NAME.XXXXXX", without whose it was.
+    const std::string earlier = "." + name + ".";
+    if (holdingDirectoryLock && entry.size() == earlier.size() + 6 && entry.starts_with(earlier) &&
+        OnlyLettersAndDigits(std::string_view(entry).substr(earlier.size())))
+        return true;
+    const std::string prefix = TemporaryPrefix(name);
     if (!entry.starts_with(prefix)) return false;
     std::string_view rest = std::string_view(entry).substr(prefix.size());
     size_t dot = rest.find('.');
@@ -197,8 +209,7 @@ bool StaleTemporaryFile(const std::string& entry, const std::string& prefix) {
     std::string_view digits = rest.substr(0, dot);
     if (digits.find_first_not_of("0123456789") != std::string_view::npos || digits.size() > 9)
         return false;
-    for (char c : rest.substr(dot + 1))
-        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    if (!OnlyLettersAndDigits(rest.substr(dot + 1))) return false;
     if (holdingDirectoryLock) return true;
     pid_t pid = static_cast<pid_t>(std::atol(std::string(digits).c_str()));
     return pid == getpid() || (kill(pid, 0) != 0 && errno == ESRCH);
@@ -209,11 +220,10 @@ bool StaleTemporaryFile(const std::string& entry, const std::string& prefix) {
 // another machine or container), that program's rename fails and its old file stays whole.
 void RemoveStaleTemporaryFiles(const std::string& name) {
     int saved = errno;
-    const std::string prefix = TemporaryPrefix(name);
     if (DIR* dir = opendir(".")) {
         std::vector<std::string> stale;
         while (dirent* entry = readdir(dir))
-            if (StaleTemporaryFile(entry->d_name, prefix)) stale.push_back(entry->d_name);
+            if (StaleTemporaryFile(entry->d_name, name)) stale.push_back(entry->d_name);
         closedir(dir);
         for (const std::string& entry : stale) {
             struct stat info;

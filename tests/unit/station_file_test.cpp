@@ -289,6 +289,8 @@ TEST_F(StationFileTest, ARewriteRemovesWhatKilledRewritesLeftBehind) {
         ".NET-LOG.DAT.tmp." + dead + ".a1B2c",
         ".NET.CFG.tmp." + dead + ".a1B2c3",
         "NET-LOG.DAT.tmp." + dead + ".a1B2c3",
+        ".NET-LOG.DAT.a1B2c3",  // an earlier version's, which says nothing of whose it is
+        ".NET-LOG.DAT.a1B2c",
         "NET-LOG.BAK"};
     for (const std::string& name : stale) s.writeFile(name, "HALF A COPY");
     for (const std::string& name : kept) s.writeFile(name, "NOT OURS");
@@ -301,7 +303,8 @@ TEST_F(StationFileTest, ARewriteRemovesWhatKilledRewritesLeftBehind) {
     // Holding the directory's lock, the program knows every one of them is stale.
     ASSERT_TRUE(LockFile("NET-LOG.DAT"));
     EXPECT_FALSE(s.fileExists(kept[0]));
-    EXPECT_TRUE(s.fileExists(kept[1]));
+    EXPECT_FALSE(s.fileExists(".NET-LOG.DAT.a1B2c3"));
+    EXPECT_EQ(FilesInDirectory(), kept.size() - 1);
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), "QQ1AB,ANNA,NORTHTOWN\r\n");
 }
 
