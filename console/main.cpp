@@ -1,8 +1,4 @@
-#include <cstdio>
-#include <filesystem>
-
 #include "console/program.h"
-#include "services/console_services.h"
 #include "services/printer_port.h"
 #include "services/program_options.h"
 #include "services/system_clock.h"
@@ -22,14 +18,7 @@ constexpr const char* kHelp =
 
 int main(int argc, char** argv) {
     if (int status = AnswerCommandLine(argc, argv, "tallyrig", kHelp); status >= 0) return status;
-    // Refused before the screen is taken, so that the message stays on the terminal.
-    if (!LockFile(kStationFileName)) {
-        std::fprintf(stderr,
-                     "tallyrig: %s is in use by another tallyrig or logsort; "
-                     "end that one first\n",
-                     (std::filesystem::current_path() / kStationFileName).c_str());
-        return 1;
-    }
+    if (!ClaimFile("tallyrig", kStationFileName, "end that one first")) return 1;
     TerminalDevice terminal;
     SystemClock clock;
     LogSheetPrinter printer;

@@ -1,8 +1,6 @@
 #include <cstdio>
-#include <filesystem>
 
 #include "logsort/sort_utility.h"
-#include "services/console_services.h"
 #include "services/program_options.h"
 #include "services/system_clock.h"
 #include "services/terminal_device.h"
@@ -20,13 +18,7 @@ constexpr const char* kHelp =
 
 int main(int argc, char** argv) {
     if (int status = AnswerCommandLine(argc, argv, "logsort", kHelp); status >= 0) return status;
-    if (!LockFile(kStationFileName)) {
-        std::fprintf(stderr,
-                     "logsort: %s is in use by another tallyrig or logsort; "
-                     "nothing was sorted\n",
-                     (std::filesystem::current_path() / kStationFileName).c_str());
-        return 1;
-    }
+    if (!ClaimFile("logsort", kStationFileName, "nothing was sorted")) return 1;
     TerminalDevice terminal;
     SystemClock clock;
     int status = RunSortUtility(terminal, clock);

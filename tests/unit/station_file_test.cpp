@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "net/console_state.h"
 #include "harness/scenario.h"
+#include "net/console_state.h"
 #include "services/console_services.h"
 #include "stations/call_lookup.h"
 #include "stations/station_file.h"
