@@ -36,7 +36,11 @@ void Finish(PartRecord& part, StationRecords& records) {
     part = PartRecord{};
 }
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+// Where the line from at ends: at its CR or LF, whichever comes first.
+size_t LineEnd(std::string_view data, size_t at) {
+    size_t end = std::min(data.find('\n', at), data.size());
+    return std::min(data.substr(0, end).find('\r', at), end);
+}
 
 }  // namespace
 
@@ -52,8 +56,7 @@ StationRecords StationRecordsOf(std::string_view data) {
     std::vector<std::string_view> fields;
     size_t at = 0;
     while (at < data.size()) {
-        size_t end = at;
-        while (end < data.size() && !IsLineEnd(data[end])) ++end;
+        size_t end = LineEnd(data, at);
         std::string_view line = data.substr(at, end - at);
         at = end + (data.substr(end, 2) == "\r\n" ? 2 : 1);
         if (line.find_first_not_of(' ') == std::string_view::npos) continue;  // empty lines
