@@ -1,14 +1,24 @@
 #include "console/main_screen.h"
 
 #include "checkin/call_entry.h"
+#include "checkin/names_lookup.h"
+#include "checkin/previous_count.h"
+#include "checklist/delete_entry.h"
+#include "checklist/drop.h"
+#include "checklist/edit_entry.h"
+#include "checklist/find_station.h"
+#include "checklist/list_entries.h"
+#include "checklist/list_traffic.h"
+#include "console/quit.h"
+#include "logprint/out_of_memory.h"
 #include "net/colour_scheme.h"
 #include "net/console_state.h"
-#include "console/quit.h"
 #include "net/screen_helpers.h"
-#include "logprint/out_of_memory.h"
 #include "notepad/note_pad.h"
 #include "services/console_services.h"
 #include "stations/sort_command.h"
+#include "stationtools/station_editor.h"
+#include "stationtools/station_viewer.h"
 
 namespace {
 
@@ -146,6 +156,25 @@ Entry ShowMemory() {
     return Entry::ShowMainScreen;
 }
 
+// F1 and F2 hand back an empty call field with the cursor before it.
+void ClearCallFieldRow() {
+    CheckInList[currentSlot].scratchCall.clear();
+    Blanks(10 + scratchRow, 36, 15);
+    Locate(10 + scratchRow, 30);
+}
+
+Entry NamesLookUpCommand() {
+    ListStationsByCall();
+    ClearCallFieldRow();
+    return Entry::ShowMainScreen;
+}
+
+Entry PreviousCountCommand() {
+    AskPreviousCount();
+    ClearCallFieldRow();
+    return Entry::ShowCounts;
+}
+
 using Command = Entry (*)();
 
 struct CommandKey {
@@ -153,13 +182,26 @@ struct CommandKey {
     Command command;
 };
 
+// clang-format off
 const CommandKey kCommands[] = {
-    {17, QuitNow},         // Alt-W
-    {16, AskQuit},         // Alt-Q
-    {50, ShowMemory},      // Alt-M
-    {31, SortCommand},     // Alt-S
-    {25, NotePadCommand},  // Alt-P
+    {kF2, PreviousCountCommand},
+    {kAltW, QuitNow},
+    {kF1, NamesLookUpCommand},
+    {kAltQ, AskQuit},
+    {kAltL, ListCheckIns},
+    {kAltM, ShowMemory},
+    {kAltT, ListTraffic},
+    {kAltF, FindCity},
+    {kAltC, FindCall},
+    {kAltD, DropCallOrTraffic},
+    {kAltE, EditCheckIn},
+    {kAltN, EditStationFileCommand},
+    {kAltP, NotePadCommand},
+    {kAltV, ViewStationFileCommand},
+    {kAltX, DeleteCheckIn},
+    {kAltS, SortCommand},
 };
+// clang-format on
 
 Entry UnknownCommandKey() {
     WarningBeep();
