@@ -103,7 +103,10 @@ double HeadlessDevice::FreeSpace() { return freeSpace; }
 
 int HeadlessDevice::EquipmentByte() { return equipmentByte; }
 
-void HeadlessDevice::Shell(const std::string& command) { shellCommands.push_back(command); }
+void HeadlessDevice::Shell(const std::string& command) {
+    shellCommands.push_back(command);
+    if (onShell) onShell();
+}
 
 void HeadlessDevice::StartProgram(std::function<void()> program) {
     StopProgram();

@@ -80,6 +80,7 @@ public:
     CapturePrinter printer;
     std::vector<SoundMade> sounds;
     std::vector<std::string> shellCommands;
+    std::function<void()> onShell;  // called as each command runs, while the program waits
     std::vector<ScreenBuffer> pauseScreens;  // the screen at each wait of a second or more
     ScreenBuffer presented;
     long presentations = 0;  // how often the screen was presented

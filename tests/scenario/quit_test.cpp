@@ -121,6 +121,44 @@ TEST(Quit, TheClockProgramRunsOnAGreyScreen) {
     ExpectHandedBack(s);
 }
 
+// Each step of the quit finds the steps before it done and the steps after it not yet
+// begun: the closing block of the log sheet, the sort and write, the clock program on a
+// cleared grey screen, and the screen handed back.
+TEST(Quit, TheStepsComeInTheirOrder) {
+    Scenario s;
+    s.stationFile(kUnsorted);
+    const std::string unsorted = s.fileBytes("NET-LOG.DAT");
+    s.writeFile("NET.CFG", Configuration(1, 1, 1));
+    s.start().type(" ");
+    s.device.shellCommands.clear();
+    const std::string closingBlock =
+        "\r\n" + std::string(9, ' ') + std::string(60, '-') + "\r\n" + std::string(29, ' ') +
+        "MY COUNT WAS 0 \r\n";
+    // The printer stops at the form feed, the closing block's last line.
+    s.device.printer.bytes.clear();
+    s.device.printer.FailAt(s.device.printer.linesSent + 5, 27);
+    bool clockRan = false;
+    s.device.onShell = [&] {
+        clockRan = true;
+        const std::string& printed = s.device.printer.bytes;
+        EXPECT_EQ(printed.substr(0, closingBlock.size()), closingBlock);
+        EXPECT_EQ(printed.substr(printed.size() - 3), "\f\r\n") << "the closing block is not done";
+        EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), kSorted) << "the clock program ran before the sort";
+        for (int row : {1, 12, 25}) EXPECT_EQ(s.row(row), std::string(80, ' ')) << row;
+        s.expectColour(12, 40, kGrey, kBlack);
+    };
+    s.alt('W');
+    s.expectRow(10, 15, "There is an indication your printer is not on line.");
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), unsorted) << "sorted before the closing block";
+    EXPECT_FALSE(clockRan);
+    EXPECT_FALSE(s.ended());
+    s.enter();
+    EXPECT_TRUE(clockRan);
+    EXPECT_EQ(s.device.shellCommands, std::vector<std::string>{"TIKTAKR.COM"});
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), kSorted);
+    ExpectHandedBack(s);
+}
+
 // ---- Printer trouble and write failures while quitting -----------------------------------
 
 TEST(Quit, EnterOnThePrinterScreenPrintsTheInterruptedLineAgain) {
