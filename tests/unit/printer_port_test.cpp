@@ -4,9 +4,11 @@
 
 #include <fcntl.h>
 #include <linux/lp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
@@ -34,6 +36,25 @@ TEST_F(PrinterPortTest, LogsheetPrnIsCreatedWhenMissing) {
     LogSheetPrinter printer("");
     EXPECT_EQ(printer.Send("ONE\r\n"), 0);
     EXPECT_EQ(s.fileBytes("LOGSHEET.PRN"), "ONE\r\n");
+}
+
+// A disk that takes only part of a line (here a file size limit 3 bytes into it): the piece
+// is cut off again, so that the line printed again after the printer screen stands whole.
+TEST_F(PrinterPortTest, AHalfWrittenLineIsCutBackBeforeItIsPrintedAgain) {
+    s.writeFile("LOGSHEET.PRN", "OLD\r\n");
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 8;
+    auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    int code = LogSheetPrinter("").Send("LINE ONE\r\n");
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(code, 57);
+    EXPECT_EQ(s.fileBytes("LOGSHEET.PRN"), "OLD\r\n");
+    EXPECT_EQ(LogSheetPrinter("").Send("LINE ONE\r\n"), 0);
+    EXPECT_EQ(s.fileBytes("LOGSHEET.PRN"), "OLD\r\nLINE ONE\r\n");
 }
 
 TEST_F(PrinterPortTest, TheEnvironmentNamesThePrinter) {
