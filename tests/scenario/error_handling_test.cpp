@@ -3,7 +3,9 @@
 // of a failure that comes back at every start.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include "net/colour_scheme.h"
 #include "net/console_state.h"
@@ -12,6 +14,7 @@
 #include "harness/scenario.h"
 #include "logprint/log_sheet.h"
 #include "services/console_services.h"
+#include "stations/station_file.h"
 
 namespace {
 
@@ -246,6 +249,82 @@ TEST(OutOfMemory, PrinterTroubleInThePrintout) {
     }
 }
 
+// ---- The marker of each place ---------------------------------------------------------------
+
+// Runs one operation of the console as the program would at that place, reporting a
+// failure on the report screen as the program does.
+void ReportFailureOf(Scenario& s, std::function<void()> operation) {
+    s.startProgram([operation] {
+        SetPrinterTroubleHandler(ShowPrinterScreen);
+        UseColourScheme(1);
+        StartConsoleState();
+        try {
+            operation();
+        } catch (const RunTimeError& error) {
+            ReportRunTimeError(error);
+        }
+    });
+}
+
+// The places whose failures the other tests do not report: each must name its own marker,
+// not the one of the place before it.
+TEST(RunTimeErrors, EachPlaceReportsItsOwnMarker) {
+    // A current directory that is gone: nothing can be created in it.
+    auto noDirectory = [](Scenario& s) { std::filesystem::remove(s.directory); };
+    const struct {
+        const char* place;
+        int code, marker;
+        std::function<void(Scenario&)> fail;
+    } places[] = {
+        {"creating a missing NET.CFG", 53, 110,
+         [&](Scenario& s) {
+             noDirectory(s);
+             s.startAtTitle();
+         }},
+        {"creating a missing NET-LOG.DAT", 53, 210,
+         [&](Scenario& s) {
+             noDirectory(s);
+             ReportFailureOf(s, LoadStationFile);
+         }},
+        {"adding a new station's line", 61, 220,
+         [](Scenario& s) {
+             s.start().type("QQ5NEW").enter().enter().enter().type("dan").enter().type("lake");
+             InjectWriteFailure(0, ENOSPC);
+             s.enter();
+             InjectWriteFailure(-1, 0);
+         }},
+        {"a page header", 24, 320,
+         [](Scenario& s) {
+             s.device.printer.FailAt(2, 24);
+             ReportFailureOf(s, [] {
+                 printLogSheet = 1;
+                 logLinesOnPage = 49;
+                 CheckInList[1] = {"QQ1AB", "ANNA", "NORTHTOWN", "", "19:30:00", "AB"};
+                 PrintCheckInLine(1);
+             });
+         }},
+        {"the check-ins at the out-of-memory stop", 24, 340,
+         [](Scenario& s) {
+             RunOutOfMemory(s.start());
+             s.device.printer.FailAt(7, 24);  // the second slot
+             s.type("Y").type(" ");
+         }},
+        {"the counts at the out-of-memory stop", 24, 350,
+         [](Scenario& s) {
+             RunOutOfMemory(s.start());
+             s.device.printer.FailAt(11, 24);  // the line before the counts
+             s.type("Y").type(" ");
+         }},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.place);
+        Scenario s;
+        place.fail(s);
+        ASSERT_FALSE(s.device.pauseScreens.empty()) << "no report";
+        ExpectReport(s.device.pauseScreens.front(), place.code, place.marker);
+    }
+}
+
 // ---- The report and the restart ----------------------------------------------------------
 
 TEST(RunTimeErrors, ATimeOutIsReportedAndTheProgramStartsAgain) {
@@ -309,6 +388,33 @@ TEST(RunTimeErrors, AFileThatCannotBeReadEndsTheProgramAfterTwoStarts) {
         EXPECT_EQ(s.exitStatus, 1) << file.name;
         EXPECT_EQ(s.device.pauseScreens.size(), 1u);
     }
+}
+
+// The same code at another place is another failure: the console starts again. Here NET.CFG
+// cannot be read, and while its report is up the operator mends it, but NET-LOG.DAT cannot
+// be read either.
+TEST(RunTimeErrors, TheSameCodeAtAnotherPlaceStartsAgain) {
+    Scenario s;
+    std::filesystem::create_directory("NET.CFG");
+    auto recordPause = s.device.clock.onSleep;
+    int reports = 0;
+    s.device.clock.onSleep = [&](double seconds) {
+        recordPause(seconds);
+        if (seconds == 5 && ++reports == 1) {
+            std::filesystem::remove("NET.CFG");
+            s.writeFile("NET.CFG", kLogSheetOff);
+            std::filesystem::create_directory("NET-LOG.DAT");
+        }
+    };
+    s.startAtTitle();
+    ASSERT_EQ(s.device.pauseScreens.size(), 2u) << "the second failure did not start again";
+    ExpectReport(s.device.pauseScreens[0], 75, 100);
+    ExpectReport(s.device.pauseScreens[1], 75, 200);
+    // The third start fails as the second did: that one ends the program.
+    ExpectReport(Screen(), 75, 200);
+    s.expectRow(16, 20, "THE SAME ERROR STOPPED THE LAST START TOO,");
+    s.type(" ");
+    EXPECT_EQ(s.exitStatus, 1);
 }
 
 TEST(RunTimeErrors, DifferentFailuresInARowRestartAgain) {
