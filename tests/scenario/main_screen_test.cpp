@@ -68,8 +68,11 @@ TEST(MainScreen, AltMShowsTheFreeSpaceOnce) {
     s.start().alt('M');
     s.expectRow(25, 30, "FREE SPACE =  12345 bytes");
     s.expectColour(25, 30, kYellow, kBlue);
-    EXPECT_FALSE(showFreeSpace);  // so the next full drawing leaves it out
     EXPECT_TRUE(s.takeSounds().empty());
+    // The next full drawing leaves it out: the note pad, opened and closed at once.
+    s.alt('P').enter();
+    s.expectRow(23, 35, "YOUR COUNT:  0 ");
+    EXPECT_EQ(s.text(25, 30, 25), std::string(25, ' ')) << s.screenText();
 }
 
 TEST(MainScreen, MemoryWarningBelow1000Bytes) {
@@ -163,8 +166,9 @@ TEST(CallField, AOneCharacterCallIsRefused) {
     s.start().type("V").enter();
     EXPECT_EQ(s.takeSounds(), kWarningBeep);
     s.expectRow(10, 24, "ENTER CALL? _ ");
-    EXPECT_EQ(yourCount, 0);
     EXPECT_EQ(currentSlot, 1);
+    s.alt('M');  // a full drawing shows the count
+    s.expectRow(23, 35, "YOUR COUNT:  0 ");
 }
 
 TEST(CallField, AnAcceptedCallStaysOnItsRowAndCounts) {
@@ -173,7 +177,6 @@ TEST(CallField, AnAcceptedCallStaysOnItsRowAndCounts) {
     s.expectRow(10, 24, "ENTER CALL? QQ1ABC ");
     s.expectColour(10, 36, kYellow, kBlue);
     s.expectRow(11, 24, "ENTER CALL? _");
-    EXPECT_EQ(yourCount, 1);
     s.expectRow(23, 35, "YOUR COUNT:  0 ");  // the count row is drawn again with the screen
     EXPECT_EQ(currentSlot, 2);
     EXPECT_EQ(lastSlot, 1);
@@ -181,6 +184,8 @@ TEST(CallField, AnAcceptedCallStaysOnItsRowAndCounts) {
     EXPECT_EQ(scratchRow, 1);
     EXPECT_EQ(CheckInList[1].scratchCall, "QQ1ABC");
     EXPECT_TRUE(s.takeSounds().empty());
+    s.alt('M');
+    s.expectRow(23, 35, "YOUR COUNT:  1 ");
 }
 
 TEST(CallField, EnterOrBackspaceOnAnEmptyFieldAtTheStartDoNothing) {
