@@ -39,7 +39,7 @@ void FillList(int last) {
 std::string PausedText(Scenario& s, int row, int column, int length) {
     std::string text;
     for (int c = column; c < column + length; ++c)
-        text += static_cast<char>(s.device.pauseScreens.back().cells[row - 1][c - 1].ch);
+        text += static_cast<char>(s.pauseScreen().cells[row - 1][c - 1].ch);
     return text;
 }
 
@@ -350,7 +350,7 @@ TEST(FullList, ACallThatWouldNeedSlot201IsRefused) {
     ASSERT_EQ(s.device.pauseScreens.size(), pauses + 1);
     std::string shown;
     for (int c = 27; c < 52; ++c)
-        shown += static_cast<char>(s.device.pauseScreens.back().cells[20][c - 1].ch);
+        shown += static_cast<char>(s.pauseScreen().cells[20][c - 1].ch);
     EXPECT_EQ(shown, "THE CHECK-IN LIST IS FULL");
     EXPECT_EQ(s.device.clock.sleeps.back(), 3);
     EXPECT_EQ(s.row(21), std::string(80, ' '));
@@ -403,7 +403,7 @@ TEST(FullList, TheLastSlotTakesAFurtherItemButNoMore) {
     EXPECT_EQ(s.takeSounds(), kErrorBeep);  // line 3 would need slot 201
     std::string shown;
     for (int c = 30; c < 55; ++c)
-        shown += static_cast<char>(s.device.pauseScreens.back().cells[12][c - 1].ch);
+        shown += static_cast<char>(s.pauseScreen().cells[12][c - 1].ch);
     EXPECT_EQ(shown, "THE CHECK-IN LIST IS FULL");
     s.expectRow(23, 35, "YOUR COUNT:  199 ");
     EXPECT_EQ(CheckInList[200].call, "QQ1ABC+");

@@ -222,7 +222,7 @@ TEST(OutOfMemory, WithTheLogSheetOnOnlyTheCountsArePrinted) {
     RunOutOfMemory(s, 12);
     EXPECT_TRUE(s.ended());
     ASSERT_FALSE(s.device.pauseScreens.empty());
-    EXPECT_EQ(RowOf(s.device.pauseScreens.back(), 23).substr(30, 17), "ONE MOMENT PLEASE");
+    EXPECT_EQ(RowOf(s.pauseScreen(), 23).substr(30, 17), "ONE MOMENT PLEASE");
     EXPECT_EQ(s.device.clock.sleeps.back(), 5);
     EXPECT_EQ(s.device.printer.bytes, "\r\n" + Blanks(4) + "START COUNT WAS  12 " + Blanks(7) +
                                           "YOUR COUNT IS  2 " + Blanks(11) +
@@ -321,7 +321,7 @@ TEST(RunTimeErrors, EachPlaceReportsItsOwnMarker) {
         Scenario s;
         place.fail(s);
         ASSERT_FALSE(s.device.pauseScreens.empty()) << "no report";
-        ExpectReport(s.device.pauseScreens.front(), place.code, place.marker);
+        ExpectReport(s.pauseScreen(0), place.code, place.marker);
     }
 }
 
@@ -336,7 +336,7 @@ TEST(RunTimeErrors, ATimeOutIsReportedAndTheProgramStartsAgain) {
     for (int time = 1; time <= 2; ++time) {
         s.device.printer.FailAt(s.device.printer.linesSent + 2, 24);
         s.alt('W');
-        ExpectReport(s.device.pauseScreens.back(), 24, 330);
+        ExpectReport(s.pauseScreen(), 24, 330);
         EXPECT_EQ(s.device.clock.sleeps.back(), 5);
         EXPECT_FALSE(s.ended());
         s.expectRow(8, 29, "Tallyrig Program");
@@ -354,7 +354,7 @@ TEST(RunTimeErrors, AFailureAtEveryStartEndsTheProgram) {
     s.writeFile("NET.CFG", kLogSheetOn);
     s.device.printer.FailAt(1, 24, 1000);
     s.startAtTitle().passTitle().type(" ");
-    ExpectReport(s.device.pauseScreens.back(), 24, 300);
+    ExpectReport(s.pauseScreen(), 24, 300);
     s.passTitle().type(" ");
     // The second time the report stays until a key, and the program ends.
     ExpectReport(Screen(), 24, 300);
@@ -382,7 +382,7 @@ TEST(RunTimeErrors, AFileThatCannotBeReadEndsTheProgramAfterTwoStarts) {
         std::filesystem::create_directory(file.name);
         s.startAtTitle();
         ASSERT_FALSE(s.device.pauseScreens.empty()) << file.name;
-        ExpectReport(s.device.pauseScreens.back(), 75, file.marker);
+        ExpectReport(s.pauseScreen(), 75, file.marker);
         ExpectReport(Screen(), 75, file.marker);
         s.type(" ");
         EXPECT_EQ(s.exitStatus, 1) << file.name;
@@ -408,8 +408,8 @@ TEST(RunTimeErrors, TheSameCodeAtAnotherPlaceStartsAgain) {
     };
     s.startAtTitle();
     ASSERT_EQ(s.device.pauseScreens.size(), 2u) << "the second failure did not start again";
-    ExpectReport(s.device.pauseScreens[0], 75, 100);
-    ExpectReport(s.device.pauseScreens[1], 75, 200);
+    ExpectReport(s.pauseScreen(0), 75, 100);
+    ExpectReport(s.pauseScreen(1), 75, 200);
     // The third start fails as the second did: that one ends the program.
     ExpectReport(Screen(), 75, 200);
     s.expectRow(16, 20, "THE SAME ERROR STOPPED THE LAST START TOO,");
@@ -422,12 +422,12 @@ TEST(RunTimeErrors, DifferentFailuresInARowRestartAgain) {
     s.writeFile("NET.CFG", kLogSheetOn);
     s.device.printer.FailAt(1, 24);
     s.startAtTitle().passTitle().type(" ");
-    ExpectReport(s.device.pauseScreens.back(), 24, 300);
+    ExpectReport(s.pauseScreen(), 24, 300);
     // Now NET.CFG cannot be replaced: a failure of another kind, so another restart.
     s.escape();
     InjectWriteFailure(0, EIO);
     s.type("CNNNY");
-    ExpectReport(s.device.pauseScreens.back(), 57, 120);
+    ExpectReport(s.pauseScreen(), 57, 120);
     EXPECT_FALSE(s.ended());
     s.expectRow(8, 29, "Tallyrig Program");
 }

@@ -106,7 +106,7 @@ TEST(Quit, TooFewStationsToSortLeaveTheFileAsItIs) {
     s.start().alt('W');
     ASSERT_EQ(s.device.pauseScreens.size(), 1u);
     EXPECT_EQ(s.device.clock.sleeps.back(), 3);
-    EXPECT_EQ(RowOf(s.device.pauseScreens[0], 12).substr(7, 23), "YOU MUST HAVE MORE THAN");
+    EXPECT_EQ(RowOf(s.pauseScreen(0), 12).substr(7, 23), "YOU MUST HAVE MORE THAN");
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), "QQ2B,BEN,B\r\nQQ1A,ANNA,A\r\n");
     ExpectHandedBack(s);
 }
@@ -202,7 +202,7 @@ TEST(Quit, AFailedWriteOfTheSortedFileLeavesTheOldOneAndStartsAgain) {
     InjectWriteFailure(30, ENOSPC);
     s.alt('W');
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), old);
-    EXPECT_EQ(RowOf(s.device.pauseScreens.back(), 14).substr(19, 27),
+    EXPECT_EQ(RowOf(s.pauseScreen(), 14).substr(19, 27),
               "ERROR # 61 at MARKER # 230 ");
     EXPECT_FALSE(s.ended());
     s.expectRow(8, 29, "Tallyrig Program");

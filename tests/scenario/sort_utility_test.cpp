@@ -50,7 +50,7 @@ TEST_F(SortUtility, AnEmptyFileHasNothingToSort) {
     s.writeFile("NET-LOG.DAT", "");
     EXPECT_EQ(RunLogsort(), 0);
     ASSERT_EQ(s.device.pauseScreens.size(), 1u);
-    const ScreenBuffer& shown = s.device.pauseScreens[0];
+    const ScreenBuffer& shown = s.pauseScreen(0);
     EXPECT_EQ(TextAt(shown, 12, 16, 49), "THERE IS NO DATA IN THE NET-LOG.DAT FILE TO SORT!");
     EXPECT_EQ(TextAt(shown, 12, 1, 15), std::string(15, ' '));
     // The utility keeps the colours it was started in.
@@ -68,7 +68,7 @@ TEST_F(SortUtility, ThreeRecordsAreTooFewAndTheFileIsNotWritten) {
     s.writeFile("NET-LOG.DAT", bytes);
     EXPECT_EQ(RunLogsort(), 0);
     ASSERT_EQ(s.device.pauseScreens.size(), 1u);
-    const ScreenBuffer& shown = s.device.pauseScreens[0];
+    const ScreenBuffer& shown = s.pauseScreen(0);
     EXPECT_EQ(TextAt(shown, 12, 8, 23), "YOU MUST HAVE MORE THAN");
     EXPECT_EQ(TextAt(shown, 13, 3, 32), "THREE RECORDS TO PERFORM A SORT!");
     EXPECT_EQ(TextAt(shown, 12, 31, 50), std::string(50, ' '));
@@ -105,7 +105,7 @@ TEST_F(SortUtility, AFailedRewriteAtAnyByteKeepsTheOldFileWhole) {
         EXPECT_EQ(FilesIn(fresh.directory), std::vector<std::string>{"NET-LOG.DAT"}) << failAt;
         EXPECT_EQ(sortUtilityReport, report);
         ASSERT_EQ(fresh.device.pauseScreens.size(), 1u) << failAt;
-        const ScreenBuffer& shown = fresh.device.pauseScreens[0];
+        const ScreenBuffer& shown = fresh.pauseScreen(0);
         EXPECT_EQ(TextAt(shown, 24, 10, static_cast<int>(report.size())), report);
         EXPECT_EQ(TextAt(shown, 12, 10, 44), "ONE MOMENT PLEASE....   WRITING DATA TO DISK");
         // Each call was written over the one before: QQ2B over QQ2A over QQ1ABC.
@@ -118,8 +118,8 @@ TEST_F(SortUtility, AMissingFileIsReportedAndNothingIsCreated) {
     const std::string report = "ERROR # 53 : NET-LOG.DAT WAS NOT FOUND - NOTHING WAS WRITTEN";
     EXPECT_EQ(sortUtilityReport, report);
     ASSERT_EQ(s.device.pauseScreens.size(), 1u);
-    EXPECT_EQ(TextAt(s.device.pauseScreens[0], 24, 10, static_cast<int>(report.size())), report);
-    EXPECT_EQ(TextAt(s.device.pauseScreens[0], 12, 10, 36), "ONE MOMENT PLEASE....   READING DATA");
+    EXPECT_EQ(TextAt(s.pauseScreen(0), 24, 10, static_cast<int>(report.size())), report);
+    EXPECT_EQ(TextAt(s.pauseScreen(0), 12, 10, 36), "ONE MOMENT PLEASE....   READING DATA");
     EXPECT_TRUE(FilesIn(s.directory).empty());
 }
 
