@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -312,6 +313,50 @@ TEST(TerminalKeys, SequencesTerminfoDoesNotDescribe) {
                             {"Ctrl-Right", "\x1b[1;5C", ""},
                             {"F20", "\x1b[34~", ""},
                         });
+}
+
+// ---- The memory left -------------------------------------------------------------------------
+
+// Pages of this process, as /proc/self/statm counts them: field 1 all of it, field 6 its data.
+double PagesInUse(int field) {
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    double values[7] = {};
+    for (double& value : values) {
+        if (statm == nullptr || std::fscanf(statm, "%lf", &value) != 1) break;
+    }
+    if (statm) std::fclose(statm);
+    return values[field - 1];
+}
+
+// A limit on the process counts: the free memory is what is left under it, not what the
+// machine has.
+TEST(TerminalMemory, TheFreeMemoryIsWhatTheProcessLimitLeaves) {
+    constexpr double kRoom = 8 << 20;
+    const struct {
+        const char* limit;
+        int resource, field;
+    } limits[] = {{"RLIMIT_AS", RLIMIT_AS, 1}, {"RLIMIT_DATA", RLIMIT_DATA, 6}};
+    for (const auto& limit : limits) {
+        OnPseudoTerminal terminal(
+            "xterm-256color", [&](TerminalDevice& device, int reportFd) {
+                double unlimited = device.FreeSpace();
+                rlimit tight{};
+                getrlimit(limit.resource, &tight);
+                tight.rlim_cur = static_cast<rlim_t>(
+                    PagesInUse(limit.field) * static_cast<double>(sysconf(_SC_PAGESIZE)) + kRoom);
+                if (setrlimit(limit.resource, &tight) != 0) _exit(4);
+                char text[64];
+                std::snprintf(text, sizeof text, "%.0f %.0f", unlimited, device.FreeSpace());
+                Report(reportFd, text);
+            });
+        std::istringstream report(terminal.nextReport());
+        double unlimited = 0, limited = 0;
+        report >> unlimited >> limited;
+        EXPECT_GT(unlimited, 2 * kRoom) << limit.limit;
+        EXPECT_LE(limited, kRoom) << limit.limit;
+        EXPECT_GT(limited, kRoom / 2) << limit.limit;
+        terminal.finish();
+    }
 }
 
 // ---- What the terminal is sent ---------------------------------------------------------------
