@@ -6,6 +6,6 @@
 int main() {
     TerminalDevice terminal;
     SystemClock clock;
-    LogSheetPrinter printer;
+    LogSheetPrinter printer(clock);
     return RunConsole(terminal, clock, printer);
 }

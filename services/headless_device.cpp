@@ -35,6 +35,11 @@ void FakeClock::Sleep(double seconds) {
     elapsed += seconds;
 }
 
+double FakeClock::Elapsed() {
+    elapsed += stepPerReading;
+    return elapsed;
+}
+
 void FakeClock::Set(LocalTime time) {
     start = time;
     elapsed = 0;

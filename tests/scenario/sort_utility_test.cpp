@@ -7,9 +7,9 @@
 #include <random>
 #include <set>
 
-#include "net/colour_scheme.h"
 #include "harness/scenario.h"
 #include "logsort/sort_utility.h"
+#include "net/colour_scheme.h"
 #include "services/console_services.h"
 #include "stations/sort_command.h"
 #include "stations/station_file.h"
@@ -147,11 +147,15 @@ TEST_F(SortUtility, SortsAFileFarBeyond1500RecordsShowingTheScreenOnlyNowAndThen
     std::shuffle(lines.begin(), lines.end(), random);
     s.stationFile(lines);
 
+    // A millisecond passes at each reading of the clock, about one for each record shown.
+    s.device.clock.stepPerReading = 0.001;
     EXPECT_EQ(RunLogsort(), 0);
     EXPECT_TRUE(s.fileBytes("NET-LOG.DAT") == sorted);
-    // A call is shown for every record, but the screen is not sent on for each one.
-    EXPECT_GE(s.device.presentations, 1);
-    EXPECT_LT(s.device.presentations, 1000);
+    // A call is shown for every record, but the screen is sent on once every 40 milliseconds
+    // of it: often enough to see the work go on, not for each record.
+    double intervals = s.device.clock.elapsed * 1000 / 40;
+    EXPECT_GE(s.device.presentations, intervals - 2);
+    EXPECT_LE(s.device.presentations, intervals + 2);
 }
 
 TEST_F(SortUtility, GivesTheConsolesOrderByteForByte) {
