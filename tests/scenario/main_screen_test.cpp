@@ -2,9 +2,9 @@
 // keys of the command loop.
 #include <gtest/gtest.h>
 
-#include "harness/scenario.h"
 #include "net/colour_scheme.h"
 #include "net/console_state.h"
+#include "harness/scenario.h"
 
 namespace {
 

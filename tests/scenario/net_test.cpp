@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "harness/scenario.h"
 #include "net/console_state.h"
 #include "net/settings.h"
+#include "harness/scenario.h"
 #include "notepad/note_pad.h"
 #include "services/console_services.h"
 #include "stations/station_file.h"

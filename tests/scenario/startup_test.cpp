@@ -2,10 +2,10 @@
 // colour schemes, the printer check and the clock program.
 #include <gtest/gtest.h>
 
-#include "console/configuration.h"
-#include "harness/scenario.h"
 #include "net/colour_scheme.h"
+#include "console/configuration.h"
 #include "net/settings.h"
+#include "harness/scenario.h"
 #include "services/console_services.h"
 
 using namespace std::string_literals;

@@ -2,8 +2,8 @@
 // and the sort made when quitting, which also rewrites NET-LOG.DAT.
 #include <gtest/gtest.h>
 
-#include "harness/scenario.h"
 #include "net/colour_scheme.h"
+#include "harness/scenario.h"
 #include "services/console_services.h"
 #include "stations/sort_command.h"
 #include "stations/station_file.h"

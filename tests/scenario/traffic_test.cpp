@@ -2,10 +2,10 @@
 // pad from the line, and the log-sheet line.
 #include <gtest/gtest.h>
 
-#include "harness/scenario.h"
-#include "logprint/log_sheet.h"
 #include "net/console_state.h"
 #include "net/settings.h"
+#include "harness/scenario.h"
+#include "logprint/log_sheet.h"
 #include "notepad/note_pad.h"
 #include "services/console_services.h"
 

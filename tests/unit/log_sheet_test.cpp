@@ -2,9 +2,9 @@
 // tab rule, the page headers and the closing block.
 #include <gtest/gtest.h>
 
+#include "net/console_state.h"
 #include "harness/scenario.h"
 #include "logprint/log_sheet.h"
-#include "net/console_state.h"
 #include "services/console_services.h"
 
 namespace {
