@@ -115,8 +115,8 @@ const ScreenBuffer& Scenario::pauseScreen(int index) const {
     const std::vector<ScreenBuffer>& pauses = device.pauseScreens;
     size_t at = index < 0 ? pauses.size() - 1 : static_cast<size_t>(index);
     if (pauses.empty() || at >= pauses.size()) {
-        ADD_FAILURE() << "the program made " << pauses.size() << " pauses, none numbered "
-                      << index << "; the screen:\n"
+        ADD_FAILURE() << "the program made " << pauses.size() << " pauses, none numbered " << index
+                      << "; the screen:\n"
                       << screenText();
         return none;
     }

@@ -164,7 +164,8 @@ TEST(NewStation, ARepeatedCheckInCountsOnceWhateverItsEarlierSlotShows) {
         s.type("QQ1ABC").enter();
         s.enter();
         CompleteWithoutTraffic(s);
-        s.expectRow(23, 35, std::string(earlier) == "XQQ1ABC" ? "YOUR COUNT:  2 " : "YOUR COUNT:  1 ");
+        s.expectRow(23, 35,
+                    std::string(earlier) == "XQQ1ABC" ? "YOUR COUNT:  2 " : "YOUR COUNT:  1 ");
         EXPECT_EQ(CheckInList[2].call, "QQ1ABC");
     }
 }
@@ -349,8 +350,7 @@ TEST(FullList, ACallThatWouldNeedSlot201IsRefused) {
     EXPECT_EQ(s.takeSounds(), kErrorBeep);
     ASSERT_EQ(s.device.pauseScreens.size(), pauses + 1);
     std::string shown;
-    for (int c = 27; c < 52; ++c)
-        shown += static_cast<char>(s.pauseScreen().cells[20][c - 1].ch);
+    for (int c = 27; c < 52; ++c) shown += static_cast<char>(s.pauseScreen().cells[20][c - 1].ch);
     EXPECT_EQ(shown, "THE CHECK-IN LIST IS FULL");
     EXPECT_EQ(s.device.clock.sleeps.back(), 3);
     EXPECT_EQ(s.row(21), std::string(80, ' '));
@@ -402,8 +402,7 @@ TEST(FullList, TheLastSlotTakesAFurtherItemButNoMore) {
     s.type("TWO").enter();                  // slot 200
     EXPECT_EQ(s.takeSounds(), kErrorBeep);  // line 3 would need slot 201
     std::string shown;
-    for (int c = 30; c < 55; ++c)
-        shown += static_cast<char>(s.pauseScreen().cells[12][c - 1].ch);
+    for (int c = 30; c < 55; ++c) shown += static_cast<char>(s.pauseScreen().cells[12][c - 1].ch);
     EXPECT_EQ(shown, "THE CHECK-IN LIST IS FULL");
     s.expectRow(23, 35, "YOUR COUNT:  199 ");
     EXPECT_EQ(CheckInList[200].call, "QQ1ABC+");

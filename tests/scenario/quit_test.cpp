@@ -131,9 +131,8 @@ TEST(Quit, TheStepsComeInTheirOrder) {
     s.writeFile("NET.CFG", Configuration(1, 1, 1));
     s.start().type(" ");
     s.device.shellCommands.clear();
-    const std::string closingBlock =
-        "\r\n" + std::string(9, ' ') + std::string(60, '-') + "\r\n" + std::string(29, ' ') +
-        "MY COUNT WAS 0 \r\n";
+    const std::string closingBlock = "\r\n" + std::string(9, ' ') + std::string(60, '-') + "\r\n" +
+                                     std::string(29, ' ') + "MY COUNT WAS 0 \r\n";
     // The printer stops at the form feed, the closing block's last line.
     s.device.printer.bytes.clear();
     s.device.printer.FailAt(s.device.printer.linesSent + 5, 27);
@@ -202,8 +201,7 @@ TEST(Quit, AFailedWriteOfTheSortedFileLeavesTheOldOneAndStartsAgain) {
     InjectWriteFailure(30, ENOSPC);
     s.alt('W');
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), old);
-    EXPECT_EQ(RowOf(s.pauseScreen(), 14).substr(19, 27),
-              "ERROR # 61 at MARKER # 230 ");
+    EXPECT_EQ(RowOf(s.pauseScreen(), 14).substr(19, 27), "ERROR # 61 at MARKER # 230 ");
     EXPECT_FALSE(s.ended());
     s.expectRow(8, 29, "Tallyrig Program");
     EXPECT_FALSE(quitting);

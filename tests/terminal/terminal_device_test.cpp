@@ -337,18 +337,17 @@ TEST(TerminalMemory, TheFreeMemoryIsWhatTheProcessLimitLeaves) {
         int resource, field;
     } limits[] = {{"RLIMIT_AS", RLIMIT_AS, 1}, {"RLIMIT_DATA", RLIMIT_DATA, 6}};
     for (const auto& limit : limits) {
-        OnPseudoTerminal terminal(
-            "xterm-256color", [&](TerminalDevice& device, int reportFd) {
-                double unlimited = device.FreeSpace();
-                rlimit tight{};
-                getrlimit(limit.resource, &tight);
-                tight.rlim_cur = static_cast<rlim_t>(
-                    PagesInUse(limit.field) * static_cast<double>(sysconf(_SC_PAGESIZE)) + kRoom);
-                if (setrlimit(limit.resource, &tight) != 0) _exit(4);
-                char text[64];
-                std::snprintf(text, sizeof text, "%.0f %.0f", unlimited, device.FreeSpace());
-                Report(reportFd, text);
-            });
+        OnPseudoTerminal terminal("xterm-256color", [&](TerminalDevice& device, int reportFd) {
+            double unlimited = device.FreeSpace();
+            rlimit tight{};
+            getrlimit(limit.resource, &tight);
+            tight.rlim_cur = static_cast<rlim_t>(
+                PagesInUse(limit.field) * static_cast<double>(sysconf(_SC_PAGESIZE)) + kRoom);
+            if (setrlimit(limit.resource, &tight) != 0) _exit(4);
+            char text[64];
+            std::snprintf(text, sizeof text, "%.0f %.0f", unlimited, device.FreeSpace());
+            Report(reportFd, text);
+        });
         std::istringstream report(terminal.nextReport());
         double unlimited = 0, limited = 0;
         report >> unlimited >> limited;
