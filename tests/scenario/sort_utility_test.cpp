@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -158,28 +159,62 @@ TEST_F(SortUtility, SortsAFileFarBeyond1500RecordsShowingTheScreenOnlyNowAndThen
     EXPECT_LE(s.device.presentations, intervals + 2);
 }
 
-TEST_F(SortUtility, GivesTheConsolesOrderByteForByte) {
-    // Equal calls, which only the gap passes put in their order.
-    const std::vector<std::string> lines = {"QQ2B,BERT,ONE",  "QQ1A,ANNA,ONE",   "QQ2B,BERT,TWO",
-                                            "QA9Z,ZOE,ONE",   "QQ1A,ANNA,TWO",   "QQ2B,BERT,THREE",
-                                            "QQ0X,XAVER,ONE", "QQ1A,ANNA,THREE", "QQ2B,BERT,FOUR",
-                                            "QA9Z,ZOE,TWO",   "QQ1AB,AB,ONE"};
-    s.stationFile(lines);
-    s.startProgram([] {
-        UseColourScheme(1);
-        LoadStationFile();
-        SortStationFile(SortMode::quit);
-    });
-    const std::string byTheConsole = s.fileBytes("NET-LOG.DAT");
-    EXPECT_EQ(RunLogsort(), 0);
-    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), byTheConsole);
+// The method written out plainly: passes at a gap that halves, the first gap keeping its
+// half, each pass repeated until it exchanges nothing; i + gap rounds a half to the even
+// neighbour. Lines are compared by their calls, byte by byte.
+std::string ByTheGapPasses(std::vector<std::string> lines) {
+    auto callOf = [](const std::string& line) { return line.substr(0, line.find(',')); };
+    const double count = static_cast<double>(lines.size());
+    for (double gap = count / 2; gap > 0; gap = std::floor(gap / 2)) {
+        for (bool exchanged = true; exchanged;) {
+            exchanged = false;
+            for (double i = 1; i <= count - gap; ++i) {
+                size_t j = static_cast<size_t>(std::nearbyint(i + gap));
+                std::string& a = lines[static_cast<size_t>(i) - 1];
+                std::string& b = lines[j - 1];
+                if (callOf(a) > callOf(b)) {
+                    std::swap(a, b);
+                    exchanged = true;
+                }
+            }
+        }
+    }
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return bytes;
+}
 
-    Scenario other;
-    other.stationFile(lines);
-    int status = -1;
-    other.startProgram([&] { status = RunSortUtility(other.device, other.device.clock); });
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(other.fileBytes("NET-LOG.DAT"), byTheConsole);
+// Equal calls, which only the gap passes put in their order, each line telling where it
+// stood: the console's sort at quit and logsort must both leave them where the plain
+// passes do.
+TEST_F(SortUtility, TheConsoleAndLogsortGiveTheOrderOfTheGapPasses) {
+    std::mt19937 random(11);
+    std::vector<std::vector<std::string>> files = {
+        {"QQ2B,BERT,ONE", "QQ1A,ANNA,ONE", "QQ2B,BERT,TWO", "QA9Z,ZOE,ONE", "QQ1A,ANNA,TWO",
+         "QQ2B,BERT,THREE", "QQ0X,XAVER,ONE", "QQ1A,ANNA,THREE", "QQ2B,BERT,FOUR", "QA9Z,ZOE,TWO",
+         "QQ1AB,AB,ONE"},
+        {},
+    };
+    const char* calls[] = {"QQ1A", "QQ1AB", "QQ/1", "QQ2B", "QA9Z", "QQ1"};
+    for (int n = 1; n <= 301; ++n)
+        files[1].push_back(std::string(calls[random() % 6]) + ",N," + std::to_string(n));
+    for (const auto& lines : files) {
+        const std::string expected = ByTheGapPasses(lines);
+        ASSERT_NE(expected, ByTheGapPasses({}));
+
+        s.stationFile(lines);
+        EXPECT_EQ(RunLogsort(), 0);
+        EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), expected) << "logsort, " << lines.size();
+
+        Scenario console;
+        console.stationFile(lines);
+        console.startProgram([] {
+            UseColourScheme(1);
+            LoadStationFile();
+            SortStationFile(SortMode::quit);
+        });
+        EXPECT_EQ(console.fileBytes("NET-LOG.DAT"), expected) << "the console, " << lines.size();
+    }
 }
 
 }  // namespace
