@@ -170,18 +170,6 @@ std::string SlotLine(const std::string& call, const std::string& name, const std
            Blanks(20 - Len(qth)) + time + "\r\n";
 }
 
-TEST(OutOfMemory, TheStopComesBelow500Bytes) {
-    for (double free : {499.0, 500.0}) {
-        Scenario s;
-        s.device.freeSpace = free;
-        s.start();
-        bool stopped = s.text(8, 10, 23) == "You have run out of mem";
-        EXPECT_EQ(stopped, free < 500) << free << "\n" << s.screenText();
-        EXPECT_EQ(OnMainScreen(s), free >= 500) << free;
-        if (!stopped) s.expectRow(24, 22, "You are nearing the limit of free String Space");
-    }
-}
-
 TEST(OutOfMemory, TheStopScreenShowsTheCounts) {
     Scenario s;
     RunOutOfMemory(s.start(), 12);

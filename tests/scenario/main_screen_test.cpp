@@ -75,14 +75,22 @@ TEST(MainScreen, AltMShowsTheFreeSpaceOnce) {
     EXPECT_EQ(s.text(25, 30, 25), std::string(25, ' ')) << s.screenText();
 }
 
-TEST(MainScreen, MemoryWarningBelow1000Bytes) {
-    for (double free : {999.0, 1000.0}) {
+// Both sides of each limit: the warning below 1000 bytes, the out-of-memory stop below 500.
+TEST(MainScreen, MemoryWarningBelow1000BytesAndTheStopBelow500) {
+    const struct {
+        double free;
+        bool warned, stopped;
+    } cases[] = {{1000, false, false}, {999, true, false}, {500, true, false}, {499, false, true}};
+    for (const auto& c : cases) {
         Scenario s;
-        s.device.freeSpace = free;
+        s.device.freeSpace = c.free;
         s.start();
         bool warned = s.text(24, 22, 46) == "You are nearing the limit of free String Space";
-        EXPECT_EQ(warned, free < 1000) << free;
+        EXPECT_EQ(warned, c.warned) << c.free << "\n" << s.screenText();
         if (warned) s.expectColour(24, 22, kYellow + kBlink, kBlue);
+        bool stopped = s.text(8, 10, 23) == "You have run out of mem";
+        EXPECT_EQ(stopped, c.stopped) << c.free << "\n" << s.screenText();
+        EXPECT_EQ(s.text(1, 3, 19) == "MENU - (Alt Keys - ", !c.stopped) << c.free;
     }
 }
 
