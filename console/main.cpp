@@ -1,9 +1,22 @@
 #include "console/program.h"
 #include "services/printer_port.h"
+#include "services/program_options.h"
 #include "services/system_clock.h"
 #include "services/terminal_device.h"
 
-int main() {
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: tallyrig [--help | --version]\n"
+    "The operator's console for running an amateur-radio traffic net. Start it in the\n"
+    "directory that holds the net's files: NET-LOG.DAT (the stations), NET.CFG (the\n"
+    "settings) and LOGSHEET.PRN (the log sheet); missing ones are created. The terminal\n"
+    "must be at least 80 columns by 25 rows. The keys are in tallyrig(1).\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (int status = AnswerCommandLine(argc, argv, "tallyrig", kHelp); status >= 0) return status;
     TerminalDevice terminal;
     SystemClock clock;
     LogSheetPrinter printer(clock);

@@ -1,14 +1,18 @@
 #include "console/main_screen.h"
 
 #include "checkin/call_entry.h"
+#include "checkin/names_lookup.h"
+#include "checkin/previous_count.h"
+#include "console/quit.h"
+#include "logprint/out_of_memory.h"
 #include "net/colour_scheme.h"
 #include "net/console_state.h"
-#include "console/quit.h"
 #include "net/screen_helpers.h"
-#include "logprint/out_of_memory.h"
 #include "notepad/note_pad.h"
 #include "services/console_services.h"
 #include "stations/sort_command.h"
+#include "stationtools/station_editor.h"
+#include "stationtools/station_viewer.h"
 
 namespace {
 
@@ -146,6 +150,25 @@ Entry ShowMemory() {
     return Entry::ShowMainScreen;
 }
 
+// F1 and F2 hand back an empty call field with the cursor before it.
+void ClearCallFieldRow() {
+    CheckInList[currentSlot].scratchCall.clear();
+    Blanks(10 + scratchRow, 36, 15);
+    Locate(10 + scratchRow, 30);
+}
+
+Entry NamesLookUpCommand() {
+    ListStationsByCall();
+    ClearCallFieldRow();
+    return Entry::ShowMainScreen;
+}
+
+Entry PreviousCountCommand() {
+    AskPreviousCount();
+    ClearCallFieldRow();
+    return Entry::ShowCounts;
+}
+
 using Command = Entry (*)();
 
 struct CommandKey {
@@ -159,6 +182,10 @@ const CommandKey kCommands[] = {
     {50, ShowMemory},      // Alt-M
     {31, SortCommand},     // Alt-S
     {25, NotePadCommand},  // Alt-P
+    {kF1, NamesLookUpCommand},
+    {kF2, PreviousCountCommand},
+    {kAltV, ViewStationFileCommand},
+    {kAltN, EditStationFileCommand},
 };
 
 Entry UnknownCommandKey() {

@@ -1,10 +1,22 @@
 #include <cstdio>
 
 #include "logsort/sort_utility.h"
+#include "services/program_options.h"
 #include "services/system_clock.h"
 #include "services/terminal_device.h"
 
-int main() {
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: logsort [--help | --version]\n"
+    "Puts the station file NET-LOG.DAT of the current directory in call order and\n"
+    "rewrites it, in the same order as the console's sort. Exit status 0, or 1 when the\n"
+    "file cannot be read or written (it is then left as it was). See logsort(1).\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (int status = AnswerCommandLine(argc, argv, "logsort", kHelp); status >= 0) return status;
     TerminalDevice terminal;
     SystemClock clock;
     int status = RunSortUtility(terminal, clock);

@@ -60,6 +60,13 @@ bool IsExtendedKey(const std::string& key);
 int ScanCode(const std::string& key);  // 0 for an ordinary key
 // The scan code of Alt with a letter (either case) or a digit; 0 for any other character.
 int AltScanCode(char c);
+// The PC scan codes the screens test, by name.
+constexpr int kF1 = 59;
+constexpr int kF2 = 60;
+constexpr int kPgUp = 73;
+constexpr int kPgDn = 81;
+constexpr int kAltV = 47;
+constexpr int kAltN = 49;
 
 // ---- Strings and numbers ------------------------------------------------------------------
 // Counts and indexes are rounded to the nearest whole number, halves to the even neighbour.

@@ -7,18 +7,20 @@ std::string lookUpKey;
 bool found = false;
 int foundRecord = 0;
 
+int FirstCallEndingWith(const std::string& key) {
+    for (int r = 1; r <= StationCount(); ++r)
+        if (StationFile[r].call.ends_with(key)) return r;
+    return 0;
+}
+
 void LookUpCall(const std::string& key) {
-    const std::string wanted = key;  // key may be lookUpKey itself
-    lookUpKey = wanted;
-    found = false;
-    for (int r = 1; r <= StationCount(); ++r) {
-        const std::string& call = StationFile[r].call;
-        if (call.ends_with(wanted)) {
-            lookUpKey = call;
-            foundRecord = r;
-            found = true;
-            CheckInList[currentSlot].call = call;
-            return;
-        }
+    const int r = FirstCallEndingWith(key);
+    found = r != 0;
+    if (!found) {
+        lookUpKey = key;
+        return;
     }
+    lookUpKey = StationFile[r].call;
+    foundRecord = r;
+    CheckInList[currentSlot].call = lookUpKey;
 }

@@ -8,6 +8,10 @@ StationRecords StationFile(1);
 
 int StationCount() { return static_cast<int>(StationFile.size()) - 1; }
 
+void AddStationRecord(const StationRecord& record) { StationFile.push_back(record); }
+
+void RemoveStationRecord(int r) { StationFile.erase(StationFile.begin() + r); }
+
 void LoadStationFile() {
     SetErrorMarker(kMarkerLoadStationFile);
     try {

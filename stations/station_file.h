@@ -8,6 +8,10 @@
 extern StationRecords StationFile;
 
 int StationCount();
+// A new record becomes record StationCount() + 1, whatever its call.
+void AddStationRecord(const StationRecord& record);
+// The records after r move up by one place, keeping their order.
+void RemoveStationRecord(int r);
 
 // Reads NET-LOG.DAT into StationFile; a missing file is created empty.
 void LoadStationFile();

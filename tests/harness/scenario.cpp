@@ -81,8 +81,10 @@ Scenario& Scenario::enter() { return key(kEnter); }
 Scenario& Scenario::escape() { return key(kEscape); }
 Scenario& Scenario::backspace() { return key(kBackspace); }
 Scenario& Scenario::alt(char letter) { return key(ExtendedKey(AltScanCode(letter))); }
-Scenario& Scenario::f1() { return key(ExtendedKey(59)); }
-Scenario& Scenario::f2() { return key(ExtendedKey(60)); }
+Scenario& Scenario::f1() { return key(ExtendedKey(kF1)); }
+Scenario& Scenario::f2() { return key(ExtendedKey(kF2)); }
+Scenario& Scenario::pgUp() { return key(ExtendedKey(kPgUp)); }
+Scenario& Scenario::pgDn() { return key(ExtendedKey(kPgDn)); }
 Scenario& Scenario::ctrl(char letter) {
     return key(std::string(1, static_cast<char>(letter & 31)));
 }
@@ -94,6 +96,15 @@ Scenario& Scenario::wait(double seconds) {
 }
 
 std::string Scenario::row(int row) const { return text(row, 1, kColumns); }
+
+std::vector<std::string> NumberedStations(int n) {
+    std::vector<std::string> lines;
+    for (int r = 1; r <= n; ++r) {
+        std::string k = std::to_string(r);
+        lines.push_back("QQ" + k + "ABC,NAME" + k + ",TOWN" + k);
+    }
+    return lines;
+}
 
 std::string RowOf(const ScreenBuffer& screen, int row) {
     std::string result;

@@ -50,6 +50,8 @@ public:
     Scenario& alt(char letter);
     Scenario& f1();
     Scenario& f2();
+    Scenario& pgUp();
+    Scenario& pgDn();
     Scenario& ctrl(char letter);
     // Lets time pass while the program waits.
     Scenario& wait(double seconds);
@@ -83,6 +85,9 @@ private:
     std::string previousDirectory;
     size_t soundsTaken = 0;
 };
+
+// Station file lines QQ1ABC,NAME1,TOWN1 to QQnABC,NAMEn,TOWNn.
+std::vector<std::string> NumberedStations(int n);
 
 // All 80 characters of a row of a screen kept earlier, such as a pauseScreen.
 std::string RowOf(const ScreenBuffer& screen, int row);

@@ -1,0 +1,111 @@
+// Editing one record: the call, the name or the QTH, each in place, then a confirmation
+// before NET-LOG.DAT is rewritten.
+#include "net/colour_scheme.h"
+#include "net/screen_helpers.h"
+#include "services/console_services.h"
+#include "stations/call_lookup.h"
+#include "stations/station_file.h"
+#include "stationtools/station_editing.h"
+
+namespace {
+
+void ShowRecordScreen(int target) {
+    ClearScreen();
+    Locate(8, 35);
+    PrintText("C = " + StationFile[target].call);
+    Locate(10, 35);
+    PrintText("N = " + StationFile[target].name);
+    Locate(12, 35);
+    PrintText("Q = " + StationFile[target].qth);
+}
+
+void ShowFieldMenu() {
+    Locate(16, 19);
+    PrintText("WHICH FIELD DO YOU WISH TO CHANGE ");
+    SetColour(colours.prompt);
+    PrintText("(C/N/Q)?");
+    Locate(18, 23);
+    PrintText("[ENTER] alone to return the MENU.");
+    SetColour(colours.highlight);
+}
+
+// The new value of a field, typed where its old value stood.
+std::string ReadField(int row, int width) {
+    Blanks(row, 39, width);
+    Locate(row, 39);
+    return UpperCase(ReadLine("", false));
+}
+
+bool CallStored(const std::string& call) {
+    for (int r = 1; r <= StationCount(); ++r)
+        if (StationFile[r].call == call) return true;
+    return false;
+}
+
+// Y, Enter and Escape take the change; N keeps it in memory only.
+bool EditConfirmed() {
+    Locate(14, 30);
+    PrintText("IS THE ABOVE CORRECT (Y/N)?");
+    return AnswerKey("YN\r\x1b") != 'N';
+}
+
+}  // namespace
+
+EditorExit EditStation() {
+    ClearScreen();
+    Locate(12, 20);
+    const std::string reply = UpperCase(ReadLine("WHICH CALL WOULD YOU LIKE TO EDIT"));
+    if (reply.empty()) return EditorExit::toMenu;
+    const int target = FirstCallEndingWith(reply);
+    if (target == 0) {
+        WarningBeep();
+        Locate(20, 27);
+        SetColour(colours.prompt);
+        PrintText("THAT CALL IS NOT ON FILE.");
+        LeaveForMainScreen();
+        Delay(3);
+        return EditorExit::toMainScreen;
+    }
+    return EditRecord(target);
+}
+
+EditorExit EditRecord(int target) {
+    bool changed = false;
+    for (;;) {
+        ShowRecordScreen(target);
+        if (changed) {
+            changed = false;
+            if (!EditConfirmed()) continue;
+            WriteStationFile();
+            return LeaveForMainScreen();
+        }
+        ShowFieldMenu();
+        const char field = AnswerKey("CNQ\r\x1b", ErrorBeep);
+        if (field == kEnter[0] || field == kEscape[0]) return EditorExit::toMenu;
+        Blanks(16, 19, 50);
+        Blanks(18, 23, 50);
+        if (field == 'C') {
+            const std::string call = ReadField(8, 15);
+            if (call.empty()) {
+                ErrorBeep();
+                continue;
+            }
+            if (CallStored(call)) {
+                ShowAlreadyExists(call);
+                return LeaveForMainScreen();
+            }
+            StationFile[target].call = call;
+            Blanks(8, 39, 15);
+            Locate(8, 39);
+            PrintText(call);
+        } else if (field == 'N') {
+            const std::string name = ReadField(10, 20);
+            if (!name.empty()) StationFile[target].name = name;
+        } else {
+            const std::string qth = ReadField(12, 25);
+            if (!qth.empty()) StationFile[target].qth = qth;
+        }
+        changed = true;
+        WarningBeep();
+    }
+}

@@ -1,0 +1,18 @@
+// The routines of the station editor's menu, and what they share.
+#pragma once
+
+#include <string>
+
+// Where a routine hands back to: the editor's menu, or the main screen.
+enum class EditorExit { toMenu, toMainScreen };
+
+EditorExit EditStation();
+// The edit screen of one record, with its field menu.
+EditorExit EditRecord(int target);
+EditorExit AddStation();
+EditorExit DeleteStation();
+
+// The main screen's colours again.
+EditorExit LeaveForMainScreen();
+// A call that may not be stored twice, shown for three seconds.
+void ShowAlreadyExists(const std::string& call);

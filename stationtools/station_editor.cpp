@@ -1,0 +1,63 @@
+#include "stationtools/station_editor.h"
+
+#include "net/colour_scheme.h"
+#include "net/screen_helpers.h"
+#include "services/console_services.h"
+#include "stations/station_file.h"
+#include "stationtools/station_editing.h"
+
+namespace {
+
+void ShowMenu() {
+    SetColour(colours.highlight, colours.border);
+    ClearScreen();
+    Locate(12, 11);
+    const char* pieces[] = {"DO YOU WISH TO ",     "E", ")DIT, ", "A", ")DD, ", "D",
+                            ")ELETE AN ENTRY OR ", "R", ")ETURN?"};
+    bool keyLetter = false;
+    for (const char* piece : pieces) {
+        SetColour(keyLetter ? colours.prompt : colours.highlight);
+        PrintText(piece);
+        keyLetter = !keyLetter;
+    }
+    NewLine();
+}
+
+}  // namespace
+
+EditorExit LeaveForMainScreen() {
+    SetColour(colours.normal, colours.background);
+    return EditorExit::toMainScreen;
+}
+
+void ShowAlreadyExists(const std::string& call) {
+    ClearScreen();
+    Locate(12, 28);
+    PrintText(call + " ALREADY EXISTS!");
+    ErrorBeep();
+    Delay(3);
+}
+
+Entry EditStationFileCommand() {
+    for (;;) {
+        ClearScreen();
+        if (StationCount() == 0) {
+            SetColour(colours.highlight);
+            Locate(12, 25);
+            PrintText("THERE ARE NO ENTRIES TO EDIT!");
+            // After the last record was deleted the menu's colours are still set.
+            LeaveForMainScreen();
+            Delay(3);
+            return Entry::ShowMainScreen;
+        }
+        ShowMenu();
+        EditorExit exit;
+        switch (AnswerKey("EADR\r\x1b")) {
+        case 'E': exit = EditStation(); break;
+        case 'A': exit = AddStation(); break;
+        case 'D': exit = DeleteStation(); break;
+        default: exit = LeaveForMainScreen(); break;
+        }
+        if (exit == EditorExit::toMainScreen) return Entry::ShowMainScreen;
+    }
+}

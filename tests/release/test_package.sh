@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The install and the Debian package: both programs, their manual pages and the README land
+# where they belong, the package depends on the libraries the programs link, and the
+# installed programs run.
+# shellcheck source=tests/release/lib.sh
+source "$(dirname "$0")/lib.sh"
+
+expect_version() {  # PROGRAM NAME
+    expect_equal "$1 --version" "$("$1" --version </dev/null)" "$2 $VERSION"
+}
+
+# ---- cmake --install into a prefix of its own ----------------------------------------------
+cmake --install "$BUILD_DIR" --prefix "$WORK/prefix" >/dev/null
+for file in bin/tallyrig bin/logsort share/man/man1/tallyrig.1 share/man/man1/logsort.1 \
+    share/doc/tallyrig/README.md; do
+    [[ -f $WORK/prefix/$file ]] || fail "cmake --install did not put $file in place"
+done
+[[ -x $WORK/prefix/bin/tallyrig && -x $WORK/prefix/bin/logsort ]] || fail "programs not executable"
+expect_version "$WORK/prefix/bin/tallyrig" tallyrig
+expect_version "$WORK/prefix/bin/logsort" logsort
+# Every picture the README shows is installed beside it.
+for picture in $(grep -o 'docs/[a-z0-9-]*\.svg' "$WORK/prefix/share/doc/tallyrig/README.md"); do
+    [[ -f $WORK/prefix/share/doc/tallyrig/$picture ]] || fail "$picture is not installed"
+done
+
+# ---- cpack -G DEB in a directory of its own ------------------------------------------------
+cpack --config "$BUILD_DIR/CPackConfig.cmake" -G DEB -B "$WORK/package" >"$WORK/cpack.log" 2>&1 ||
+    fail "cpack failed: $(cat "$WORK/cpack.log")"
+shopt -s nullglob
+debs=("$WORK"/package/tallyrig_"$VERSION"_*.deb)
+((${#debs[@]} == 1)) || fail "expected one tallyrig_${VERSION}_*.deb, found: $(ls "$WORK/package")"
+deb=${debs[0]}
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for file in ./usr/bin/tallyrig ./usr/bin/logsort ./usr/share/man/man1/tallyrig.1 \
+    ./usr/share/man/man1/logsort.1 ./usr/share/doc/tallyrig/README.md; do
+    grep -q -x -F "$file" <<<"$contents" || fail "the package lacks $file: $contents"
+done
+expect_equal "package name" "$(dpkg-deb -f "$deb" Package)" tallyrig
+expect_equal "package version" "$(dpkg-deb -f "$deb" Version)" "$VERSION"
+depends=$(dpkg-deb -f "$deb" Depends)
+[[ $depends =~ (^|[ ,])libncursesw6([ ,]|$) ]] || fail "the package does not depend on libncursesw6: $depends"
+
+# The programs as the package installs them.
+dpkg-deb -x "$deb" "$WORK/root"
+expect_version "$WORK/root/usr/bin/tallyrig" tallyrig
+expect_version "$WORK/root/usr/bin/logsort" logsort
+echo "install and package: ok"
