@@ -155,7 +155,9 @@ public:
 private:
     // Takes in whatever the child sent; false when it sent nothing in time.
     bool waitForChild() {
-        pollfd fds[2] = {{reports_, POLLIN, 0}, {master_, POLLIN, 0}};
+        // A side that has closed is left out, or poll would report it again and again.
+        pollfd fds[2] = {{reportsClosed_ ? -1 : reports_, POLLIN, 0},
+                         {masterClosed_ ? -1 : master_, POLLIN, 0}};
         int ready = poll(fds, 2, kReportTimeoutMilliseconds);
         if (ready <= 0) {
             ADD_FAILURE() << "the device's process reported nothing in time";
