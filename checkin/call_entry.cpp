@@ -10,6 +10,8 @@ namespace {
 
 // The longest call that still leaves room for the cursor mark on the prompt's row.
 constexpr int kLongestCall = 43;
+// From column 36 to the cursor mark of the longest call.
+constexpr int kCallFieldWidth = kLongestCall + 1;
 
 bool IsCallCharacter(const std::string& key) {
     if (key.size() != 1) return false;
@@ -35,7 +37,7 @@ Entry RefuseCallForFullList() {
     RefuseForFullList(21, 27);
     Blanks(21, 27, 25);
     Field().clear();
-    Blanks(PromptRow(), 36, 30);
+    Blanks(PromptRow(), 36, kCallFieldWidth);
     NewLine();
     Locate(PromptRow(), 36);
     return Entry::ResetCallField;
@@ -50,7 +52,7 @@ Entry AcceptCall() {
         scratchRow = 0;
         return CompleteBatch();
     }
-    Blanks(PromptRow(), 36, 15);
+    Blanks(PromptRow(), 36, kCallFieldWidth);
     NewLine();
     Locate(PromptRow(), 36);
     SetColour(colours.highlight);
@@ -80,7 +82,7 @@ Entry EnterKey() {
 }
 
 Entry BackspaceKey() {
-    Blanks(PromptRow(), 36, 15);
+    Blanks(PromptRow(), 36, kCallFieldWidth);
     NewLine();
     Field().pop_back();
     Locate(PromptRow(), 36);

@@ -122,7 +122,7 @@ std::string ReadTrafficItem(int k) {
             }
             return text;
         }
-        if (ScanCode(key) == 25) {  // Alt-P
+        if (ScanCode(key) == kAltP) {
             notePadFromTraffic = true;
             OpenNotePad();
             RedrawTrafficScreen(k);

@@ -37,17 +37,6 @@ bool SameStation(const CheckIn& a, const CheckIn& b) {
     return BaseCall(a.call) == BaseCall(b.call);
 }
 
-void MarkStationDropped(const std::string& base) {
-    for (int k = 1; k <= lastSlot; ++k) {
-        CheckIn& slot = CheckInList[k];
-        if (slot.call.ends_with(base) || slot.call.ends_with(base + "+")) {
-            slot.call += " *";
-            slot.qth = "* " + slot.qth;
-            slot.traffic.clear();
-        }
-    }
-}
-
 enum class Contact { established, stationGone };
 
 Contact AskContact() {

@@ -3,6 +3,12 @@
 #include "checkin/call_entry.h"
 #include "checkin/names_lookup.h"
 #include "checkin/previous_count.h"
+#include "checklist/delete_entry.h"
+#include "checklist/drop.h"
+#include "checklist/edit_entry.h"
+#include "checklist/find_station.h"
+#include "checklist/list_entries.h"
+#include "checklist/list_traffic.h"
 #include "console/quit.h"
 #include "logprint/out_of_memory.h"
 #include "net/colour_scheme.h"
@@ -176,17 +182,26 @@ struct CommandKey {
     Command command;
 };
 
+// clang-format off
 const CommandKey kCommands[] = {
-    {17, QuitNow},         // Alt-W
-    {16, AskQuit},         // Alt-Q
-    {50, ShowMemory},      // Alt-M
-    {31, SortCommand},     // Alt-S
-    {25, NotePadCommand},  // Alt-P
-    {kF1, NamesLookUpCommand},
     {kF2, PreviousCountCommand},
-    {kAltV, ViewStationFileCommand},
+    {kAltW, QuitNow},
+    {kF1, NamesLookUpCommand},
+    {kAltQ, AskQuit},
+    {kAltL, ListCheckIns},
+    {kAltM, ShowMemory},
+    {kAltT, ListTraffic},
+    {kAltF, FindCity},
+    {kAltC, FindCall},
+    {kAltD, DropCallOrTraffic},
+    {kAltE, EditCheckIn},
     {kAltN, EditStationFileCommand},
+    {kAltP, NotePadCommand},
+    {kAltV, ViewStationFileCommand},
+    {kAltX, DeleteCheckIn},
+    {kAltS, SortCommand},
 };
+// clang-format on
 
 Entry UnknownCommandKey() {
     WarningBeep();

@@ -30,3 +30,13 @@ std::string BaseCall(const std::string& call) {
     if (!call.empty() && call.back() == '+') return call.substr(0, call.size() - 1);
     return call;
 }
+
+void MarkStationDropped(const std::string& call) {
+    for (int slot = 1; slot <= lastSlot; ++slot) {
+        CheckIn& checkIn = CheckInList[slot];
+        if (checkIn.call != call && checkIn.call != call + "+") continue;
+        checkIn.call += " *";
+        checkIn.qth = "* " + checkIn.qth;
+        checkIn.traffic.clear();
+    }
+}

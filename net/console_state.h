@@ -39,3 +39,8 @@ void StartConsoleState();
 
 // The base call of a slot: its call with one trailing "+" removed.
 std::string BaseCall(const std::string& call);
+
+// A station that has left the net: each of its own slots, C and C "+", gets " *" after the
+// call and "* " before the QTH, and loses its traffic. Its slots stay where they are. A call
+// that merely ends in C belongs to another station and is left alone.
+void MarkStationDropped(const std::string& call);

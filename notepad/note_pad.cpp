@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kMostLines = 15;
 constexpr int kLongestLine = 65;
-constexpr int kAltE = 18;
-constexpr int kAltC = 46;
 
 enum class Step { redraw, keyHelp, typing, full, edit, close };
 

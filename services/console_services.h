@@ -61,12 +61,24 @@ int ScanCode(const std::string& key);  // 0 for an ordinary key
 // The scan code of Alt with a letter (either case) or a digit; 0 for any other character.
 int AltScanCode(char c);
 // The PC scan codes the screens test, by name.
+constexpr int kAltQ = 16;
+constexpr int kAltW = 17;
+constexpr int kAltE = 18;
+constexpr int kAltT = 20;
+constexpr int kAltP = 25;
+constexpr int kAltS = 31;
+constexpr int kAltD = 32;
+constexpr int kAltF = 33;
+constexpr int kAltL = 38;
+constexpr int kAltX = 45;
+constexpr int kAltC = 46;
+constexpr int kAltV = 47;
+constexpr int kAltN = 49;
+constexpr int kAltM = 50;
 constexpr int kF1 = 59;
 constexpr int kF2 = 60;
 constexpr int kPgUp = 73;
 constexpr int kPgDn = 81;
-constexpr int kAltV = 47;
-constexpr int kAltN = 49;
 
 // ---- Strings and numbers ------------------------------------------------------------------
 // Counts and indexes are rounded to the nearest whole number, halves to the even neighbour.

@@ -153,76 +153,11 @@ TEST(Alerts, AStationIsNeverOfferedItsOwnSlots) {
 }
 
 // ---- The correction routines ------------------------------------------------------------
+// Their lines, waits and cleared items are tested through the edit command; an empty list
+// never reaches them there.
 
-TEST(Alerts, ACorrectedItemAnnouncesOnlyTheFirstStationItNames) {
+TEST(Alerts, NothingIsWrittenWhileTheListIsEmpty) {
     Scenario s;
-    RunOnList(s,
-              {{"QQ1ABC", "ANNA", "NORTHTOWN", "X1", "", ""},
-               {"QQ3GHI", "EVA", "NORTHTOWN", "X3", "", ""},
-               {"QQ2DEF", "BOB", "SOUTHTOWN", "NORTH", "", ""}},
-              [] { TrafficAlert(3); });
-    s.expectRow(17, 20, "BOB.  GIVE ANNA, QQ1ABC IN NORTHTOWN A CALL. ");
-    s.expectColour(17, 20, kLightCyan);
-    EXPECT_EQ(s.row(18), Blank());
-    s.expectRow(23, 28, "HIT ANY KEY TO CONTINUE");
-    s.expectColour(23, 28, kYellow);
-    EXPECT_EQ(s.takeSounds(), kWarningBeep);
-    EXPECT_EQ(CheckInList[1].traffic, "");
-    EXPECT_EQ(CheckInList[2].traffic, "X3");
-    EXPECT_EQ(CheckInList[3].traffic, "");
-    EXPECT_FALSE(s.ended());
-    s.type("z");
-    EXPECT_TRUE(s.ended());
-    EXPECT_EQ(s.row(17), Blank());
-    EXPECT_EQ(s.row(23), Blank());
-}
-
-TEST(Alerts, ACorrectedItemThatNamesNobodyElse) {
-    Scenario s;
-    RunOnList(s,
-              {{"QQ1ABC", "ANNA", "NORTHTOWN", "", "", ""},
-               {"QQ1ABC+", "ANNA", "NORTHTOWN", "ZZZ", "", ""}},
-              [] {
-                  CheckInList[2].traffic = "NORTH";  // its own town only
-                  TrafficAlert(2);
-                  CheckInList[2].traffic = "ZZZ";
-                  TrafficAlert(2);
-              });
-    s.expectRow(21, 28, "NORTH IS NOT ON FREQUENCY");
-    EXPECT_TRUE(s.takeSounds().empty());
-    s.enter();
-    s.expectRow(21, 28, "ZZZ IS NOT ON FREQUENCY  ");
-    s.expectColour(21, 28, kYellow);
-    s.expectRow(23, 28, "HIT ANY KEY TO CONTINUE");
-    EXPECT_EQ(CheckInList[2].traffic, "ZZZ");
-    s.enter();
-    EXPECT_TRUE(s.ended());
-    EXPECT_EQ(s.row(21), Blank());
-}
-
-TEST(Alerts, ACorrectedCallShowsTheLookingSlotAsStored) {
-    Scenario s;
-    RunOnList(s,
-              {{"QQ1ABC", "ANNA", "NORTHTOWN", "", "", ""},
-               {"QQ1ABC+", "ANNA", "NORTHTOWN", "XYZ", "", ""},
-               {"QQ9XYZ", "DORA", "WESTTOWN", "", "", ""}},
-              [] {
-                  alertRow = 20;
-                  CallAlert(3);
-              });
-    s.expectRow(21, 20, "DORA CALL ANNA, QQ1ABC+.  HE IS LOOKING FOR YOU");
-    s.expectRow(23, 28, "HIT ANY KEY TO CONTINUE");
-    EXPECT_EQ(CheckInList[2].traffic, "");
-    EXPECT_EQ(alertRow, 16);
-    s.enter();
-    EXPECT_TRUE(s.ended());
-}
-
-TEST(Alerts, NothingIsWrittenWhenNobodyIsLookingOrTheListIsEmpty) {
-    Scenario s;
-    RunOnList(s, {{"QQ9XYZ", "DORA", "WESTTOWN", "", "", ""}}, [] { CallAlert(1); });
-    EXPECT_TRUE(s.ended());  // no wait for a key
-    EXPECT_TRUE(s.takeSounds().empty());
     RunOnList(s, {{"QQ1ABC", "ANNA", "NORTHTOWN", "XYZ", "", ""}, {"QQ9XYZ", "D", "W", "", "", ""}},
               [] {
                   currentSlot = 1;

@@ -2,9 +2,9 @@
 // keys of the command loop.
 #include <gtest/gtest.h>
 
+#include "harness/scenario.h"
 #include "net/colour_scheme.h"
 #include "net/console_state.h"
-#include "harness/scenario.h"
 
 namespace {
 
@@ -225,6 +225,21 @@ TEST(CallField, ACallLongerThanTheFieldIsRefused) {
     s.type("B");
     EXPECT_EQ(s.takeSounds(), kWarningBeep);
     s.expectRow(10, 36, std::string(43, 'A') + "_");
+}
+
+TEST(CallField, ALongCallLeavesNoCursorMarkBehind) {
+    for (int length : {15, 20, 43}) {
+        Scenario s;
+        s.start().type(std::string(length, 'A')).backspace();
+        EXPECT_EQ(s.row(10), std::string(23, ' ') + "ENTER CALL? " + std::string(length - 1, 'A') +
+                                 "_" + std::string(80 - 35 - length, ' '))
+            << length;
+        s.type("A").enter();
+        EXPECT_EQ(s.row(10), std::string(23, ' ') + "ENTER CALL? " + std::string(length, 'A') +
+                                 std::string(80 - 35 - length, ' '))
+            << length;
+        s.expectRow(11, 24, "ENTER CALL? _");
+    }
 }
 
 }  // namespace

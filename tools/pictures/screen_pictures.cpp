@@ -34,6 +34,7 @@ void ConfirmWithTraffic(Scenario& s, const std::vector<std::string>& items) {
 
 void MainScreen(Scenario& s) {
     StartNet(s);
+    s.f2().type("12").enter();
     s.type("ABC").enter().type("DEF").enter().enter();
     ConfirmWithTraffic(s, {"SOUTHTOWN"});
     ConfirmWithTraffic(s, {});
@@ -52,6 +53,15 @@ void Alert(Scenario& s) {
     s.type("XYZ").enter().enter().enter();
 }
 
+void CheckInList(Scenario& s) {
+    StartNet(s);
+    s.type("ABC").enter().type("DEF").enter().type("GHI").enter().enter();
+    ConfirmWithTraffic(s, {"SOUTHTOWN", "QQ9XYZ"});
+    ConfirmWithTraffic(s, {});
+    ConfirmWithTraffic(s, {"WESTTOWN"});
+    s.alt('L');
+}
+
 struct Picture {
     const char* name;
     void (*script)(Scenario&);
@@ -62,6 +72,7 @@ const Picture kPictures[] = {
     {"main-screen", MainScreen, "ENTER CALL? QQ5N_"},
     {"confirmation", Confirmation, "QQ1ABC, ANNA IN NORTHTOWN"},
     {"alert", Alert, "DORA CALL ANNA, QQ1ABC.  HE IS LOOKING FOR YOU"},
+    {"check-in-list", CheckInList, "HIT ANY KEY TO RETURN TO THE SCRATCH PAD!"},
 };
 
 bool Wanted(const Picture& picture, const std::vector<std::string>& names) {
