@@ -262,12 +262,17 @@ start_console() {
         type_text C
         wait_for "clock on screen (Y/N)?"
         type_text N
-        wait_for "print a log sheet (Y/N)?"
-        type_text N
-        wait_for "before quiting (Y/N)?"
-        type_text N
-        wait_for "IS THE ABOVE CORRECT? (Y/N)"
-        type_text Y
-        wait_for "ENTER CALL?"
+        answer_no_log_sheet_no_sort
     fi
+}
+
+# From the log sheet question on: no log sheet, no sorting, confirmed; the main screen follows.
+answer_no_log_sheet_no_sort() {
+    wait_for "print a log sheet (Y/N)?"
+    type_text N
+    wait_for "before quiting (Y/N)?"
+    type_text N
+    wait_for "IS THE ABOVE CORRECT? (Y/N)"
+    type_text Y
+    wait_for "ENTER CALL?"
 }

@@ -12,12 +12,7 @@ first_start_in_black_and_white() {
     wait_for "Do you wish to print a log sheet (Y/N)?"
     screen_lacks "(C/E/B)?" || fail "the colour question was asked"
     screen_lacks "clock on screen" || fail "the clock question was asked"
-    type_text N
-    wait_for "before quiting (Y/N)?"
-    type_text N
-    wait_for "IS THE ABOVE CORRECT? (Y/N)"
-    type_text Y
-    wait_for "ENTER CALL?"
+    answer_no_log_sheet_no_sort
     expect_at 2 44 "M = MEMORY"
     expect_colour 2 44 "$fg" "$bg" 10
     send_keys C-q
