@@ -19,6 +19,6 @@ int main(int argc, char** argv) {
     if (int status = AnswerCommandLine(argc, argv, "tallyrig", kHelp); status >= 0) return status;
     TerminalDevice terminal;
     SystemClock clock;
-    LogSheetPrinter printer;
+    LogSheetPrinter printer(clock);
     return RunConsole(terminal, clock, printer);
 }
