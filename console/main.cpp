@@ -21,6 +21,6 @@ int main(int argc, char** argv) {
     if (!ClaimFile("tallyrig", kStationFileName, "end that one first")) return 1;
     TerminalDevice terminal;
     SystemClock clock;
-    LogSheetPrinter printer;
+    LogSheetPrinter printer(clock);
     return RunConsole(terminal, clock, printer);
 }

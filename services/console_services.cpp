@@ -60,13 +60,7 @@ void PutChar(unsigned char ch) {
 constexpr long long kPresentationInterval = 40;  // milliseconds
 long long lastShown = 0;  // the last presentation, or the end of the last wait
 
-// Read at every line end, so a clock that costs next to nothing to read; its resolution of a
-// few milliseconds is ample for the interval.
-long long MillisecondsNow() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
-    return now.tv_sec * 1000LL + now.tv_nsec / 1000000;
-}
+long long MillisecondsNow() { return static_cast<long long>(theClock->Elapsed() * 1000); }
 
 void PresentIfChanged() {
     if (!screenChanged) return;

@@ -54,6 +54,9 @@ public:
     virtual ~Clock() = default;
     virtual LocalTime Now() = 0;
     virtual void Sleep(double seconds) = 0;
+    // Seconds from an arbitrary start on a clock that only runs forward: for measuring how
+    // long something takes, whatever happens to the time of day meanwhile.
+    virtual double Elapsed() = 0;
 };
 
 // One byte stream to the printer. Send returns 0, or the run-time error code of the

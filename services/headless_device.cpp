@@ -35,6 +35,11 @@ void FakeClock::Sleep(double seconds) {
     elapsed += seconds;
 }
 
+double FakeClock::Elapsed() {
+    elapsed += stepPerReading;
+    return elapsed;
+}
+
 void FakeClock::Set(LocalTime time) {
     start = time;
     elapsed = 0;
@@ -103,7 +108,10 @@ double HeadlessDevice::FreeSpace() { return freeSpace; }
 
 int HeadlessDevice::EquipmentByte() { return equipmentByte; }
 
-void HeadlessDevice::Shell(const std::string& command) { shellCommands.push_back(command); }
+void HeadlessDevice::Shell(const std::string& command) {
+    shellCommands.push_back(command);
+    if (onShell) onShell();
+}
 
 void HeadlessDevice::StartProgram(std::function<void()> program) {
     StopProgram();

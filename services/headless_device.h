@@ -20,11 +20,13 @@ class FakeClock : public Clock {
 public:
     LocalTime Now() override;
     void Sleep(double seconds) override;
+    double Elapsed() override;
     void Set(LocalTime time);
     void Advance(double seconds);
     double elapsed = 0;                   // seconds since the start time
     std::vector<double> sleeps;           // every wait of the program, in order
     std::function<void(double)> onSleep;  // called before each wait
+    double stepPerReading = 0;            // time that passes at each reading of Elapsed
 
 private:
     LocalTime start{2026, 12, 20, 19, 30, 0, 0};
@@ -80,6 +82,7 @@ public:
     CapturePrinter printer;
     std::vector<SoundMade> sounds;
     std::vector<std::string> shellCommands;
+    std::function<void()> onShell;           // called as each command runs, while the program waits
     std::vector<ScreenBuffer> pauseScreens;  // the screen at each wait of a second or more
     ScreenBuffer presented;
     long presentations = 0;  // how often the screen was presented

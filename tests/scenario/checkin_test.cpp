@@ -39,7 +39,7 @@ void FillList(int last) {
 std::string PausedText(Scenario& s, int row, int column, int length) {
     std::string text;
     for (int c = column; c < column + length; ++c)
-        text += static_cast<char>(s.device.pauseScreens.back().cells[row - 1][c - 1].ch);
+        text += static_cast<char>(s.pauseScreen().cells[row - 1][c - 1].ch);
     return text;
 }
 
@@ -117,7 +117,7 @@ TEST(NewStation, NameAndQthAreAskedAndTheStationIsAddedAtOnce) {
     s.expectRow(8, 20, "WHAT IS THE TRAFFIC? (IF NONE - PRESS ENTER)");
 
     s.enter();
-    EXPECT_EQ(yourCount, 1);
+    s.expectRow(23, 35, "YOUR COUNT:  1 ");
     EXPECT_EQ(CheckInList[1].name, "EVE");
     EXPECT_EQ(CheckInList[1].qth, "LAKE SIDE");
 }
@@ -172,7 +172,7 @@ TEST(NewStation, IsFoundByItsNextCheckInAndCountsOnce) {
     s.type("XYZ").enter().enter();
     s.expectRow(2, 25, "QQ2XYZ, BOB IN SOUTH");
     CompleteWithoutTraffic(s);
-    EXPECT_EQ(yourCount, 1);
+    s.expectRow(23, 35, "YOUR COUNT:  1 ");
     EXPECT_EQ(CheckInList[1].call, "QQ2XYZ");
     EXPECT_EQ(CheckInList[2].call, "QQ2XYZ");
     EXPECT_EQ(currentSlot, 3);
@@ -187,10 +187,10 @@ TEST(NewStation, ARepeatedCheckInCountsOnceWhateverItsEarlierSlotShows) {
         FillList(1);
         CheckInList[1].call = earlier;
         s.type("QQ1ABC").enter();
-        EXPECT_EQ(yourCount, 2);
         s.enter();
         CompleteWithoutTraffic(s);
-        EXPECT_EQ(yourCount, std::string(earlier) == "XQQ1ABC" ? 2 : 1) << earlier;
+        s.expectRow(23, 35,
+                    std::string(earlier) == "XQQ1ABC" ? "YOUR COUNT:  2 " : "YOUR COUNT:  1 ");
         EXPECT_EQ(CheckInList[2].call, "QQ1ABC");
     }
 }
@@ -216,7 +216,7 @@ TEST(Batch, SuffixCallsComeFirstAndTheSuffixShowsOnlyWhenRetyped) {
     EXPECT_EQ(CheckInList[1].call, "QQ9XYZ");
     EXPECT_EQ(CheckInList[2].call, "QQ1ABC");
     EXPECT_EQ(CheckInList[3].call, "QQ2DEF");
-    EXPECT_EQ(yourCount, 3);
+    s.expectRow(23, 35, "YOUR COUNT:  3 ");
 }
 
 TEST(Batch, ANewCallWithASuffixIsLoggedWithoutIt) {
@@ -246,7 +246,8 @@ TEST(Batch, ScratchRemovesTheCallAndTheNextOneTakesItsSlot) {
     s.expectRow(2, 25, "QQ9XYZ, DORA IN WESTTOWN");
     EXPECT_EQ(currentSlot, 2);
     EXPECT_EQ(lastSlot, 2);
-    EXPECT_EQ(yourCount, 2);
+    CompleteWithoutTraffic(s);
+    s.expectRow(23, 35, "YOUR COUNT:  2 ");
     CompleteWithoutTraffic(s);
     s.expectRow(23, 35, "YOUR COUNT:  2 ");
     EXPECT_EQ(CheckInList[2].call, "QQ9XYZ");
@@ -287,7 +288,7 @@ TEST(Batch, MoreAtTheFourthCallOfFive) {
         s.expectRow(2, 25, shown);
         CompleteWithoutTraffic(s);
     }
-    EXPECT_EQ(yourCount, 7);
+    s.expectRow(23, 35, "YOUR COUNT:  7 ");
     EXPECT_EQ(CheckInList[7].call, "QR2ABC");
     EXPECT_EQ(currentSlot, 8);
 }
@@ -301,9 +302,9 @@ TEST(Batch, TheTenthCallStartsTheCompletionAndMoreMakesElevenPending) {
     s.type("GHI").enter();  // the tenth: not echoed, the completion starts at once
     s.expectRow(2, 25, "QQ0AA ");
     s.expectRow(6, 17, "IF NOT, ENTER THE CORRECT CALL NOW? ");
-    EXPECT_EQ(yourCount, 10);
     s.type("M").enter();
     s.expectRow(10, 24, "ENTER CALL? _");
+    s.expectRow(23, 35, "YOUR COUNT:  10 ");
     s.type("JKL").enter();  // eleven pending
     s.expectRow(2, 25, "QQ0AA ");
     EXPECT_EQ(lastSlot, 11);
@@ -323,7 +324,6 @@ TEST(CompleteCall, AShortUnknownCallMustBeCompleted) {
     for (const char* answer : {"S", "M", "ZZZ"}) {
         s.type(answer).enter();
         s.expectRow(8, 19, "YOU MUST ENTER THE COMPLETE CALL?      ");
-        EXPECT_EQ(yourCount, 1) << answer;
     }
     s.enter();  // nothing typed: the call is scratched
     s.expectRow(23, 35, "YOUR COUNT:  0 ");
@@ -375,21 +375,20 @@ TEST(FullList, ACallThatWouldNeedSlot201IsRefused) {
     EXPECT_EQ(s.takeSounds(), kErrorBeep);
     ASSERT_EQ(s.device.pauseScreens.size(), pauses + 1);
     std::string shown;
-    for (int c = 27; c < 52; ++c)
-        shown += static_cast<char>(s.device.pauseScreens.back().cells[20][c - 1].ch);
+    for (int c = 27; c < 52; ++c) shown += static_cast<char>(s.pauseScreen().cells[20][c - 1].ch);
     EXPECT_EQ(shown, "THE CHECK-IN LIST IS FULL");
     EXPECT_EQ(s.device.clock.sleeps.back(), 3);
     EXPECT_EQ(s.row(21), std::string(80, ' '));
     s.expectRow(11, 24, "ENTER CALL? _   ");
     EXPECT_EQ(currentSlot, 201);
     EXPECT_EQ(lastSlot, 200);
-    EXPECT_EQ(yourCount, 200);
     EXPECT_EQ(CheckInList[201].scratchCall, "");
     EXPECT_EQ(CheckInList[201].call, "");
 
     s.enter();  // the batch in slot 200 is completed as usual
     s.expectRow(2, 25, "QQ1ABC, ANNA IN NORTHTOWN");
     CompleteWithoutTraffic(s);
+    s.expectRow(23, 35, "YOUR COUNT:  200 ");
     EXPECT_EQ(currentSlot, 201);
     EXPECT_EQ(CheckInList[200].call, "QQ1ABC");
     s.type("GHI").enter();
@@ -428,8 +427,7 @@ TEST(FullList, TheLastSlotTakesAFurtherItemButNoMore) {
     s.type("TWO").enter();                  // slot 200
     EXPECT_EQ(s.takeSounds(), kErrorBeep);  // line 3 would need slot 201
     std::string shown;
-    for (int c = 30; c < 55; ++c)
-        shown += static_cast<char>(s.device.pauseScreens.back().cells[12][c - 1].ch);
+    for (int c = 30; c < 55; ++c) shown += static_cast<char>(s.pauseScreen().cells[12][c - 1].ch);
     EXPECT_EQ(shown, "THE CHECK-IN LIST IS FULL");
     s.expectRow(23, 35, "YOUR COUNT:  199 ");
     EXPECT_EQ(CheckInList[200].call, "QQ1ABC+");

@@ -106,7 +106,7 @@ TEST(Quit, TooFewStationsToSortLeaveTheFileAsItIs) {
     s.start().alt('W');
     ASSERT_EQ(s.device.pauseScreens.size(), 1u);
     EXPECT_EQ(s.device.clock.sleeps.back(), 3);
-    EXPECT_EQ(RowOf(s.device.pauseScreens[0], 12).substr(7, 23), "YOU MUST HAVE MORE THAN");
+    EXPECT_EQ(RowOf(s.pauseScreen(0), 12).substr(7, 23), "YOU MUST HAVE MORE THAN");
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), "QQ2B,BEN,B\r\nQQ1A,ANNA,A\r\n");
     ExpectHandedBack(s);
 }
@@ -118,6 +118,43 @@ TEST(Quit, TheClockProgramRunsOnAGreyScreen) {
     s.device.shellCommands.clear();
     s.alt('W');
     EXPECT_EQ(s.device.shellCommands, std::vector<std::string>{"TIKTAKR.COM"});
+    ExpectHandedBack(s);
+}
+
+// Each step of the quit finds the steps before it done and the steps after it not yet
+// begun: the closing block of the log sheet, the sort and write, the clock program on a
+// cleared grey screen, and the screen handed back.
+TEST(Quit, TheStepsComeInTheirOrder) {
+    Scenario s;
+    s.stationFile(kUnsorted);
+    const std::string unsorted = s.fileBytes("NET-LOG.DAT");
+    s.writeFile("NET.CFG", Configuration(1, 1, 1));
+    s.start().type(" ");
+    s.device.shellCommands.clear();
+    const std::string closingBlock = "\r\n" + std::string(9, ' ') + std::string(60, '-') + "\r\n" +
+                                     std::string(29, ' ') + "MY COUNT WAS 0 \r\n";
+    // The printer stops at the form feed, the closing block's last line.
+    s.device.printer.bytes.clear();
+    s.device.printer.FailAt(s.device.printer.linesSent + 5, 27);
+    bool clockRan = false;
+    s.device.onShell = [&] {
+        clockRan = true;
+        const std::string& printed = s.device.printer.bytes;
+        EXPECT_EQ(printed.substr(0, closingBlock.size()), closingBlock);
+        EXPECT_EQ(printed.substr(printed.size() - 3), "\f\r\n") << "the closing block is not done";
+        EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), kSorted) << "the clock program ran before the sort";
+        for (int row : {1, 12, 25}) EXPECT_EQ(s.row(row), std::string(80, ' ')) << row;
+        s.expectColour(12, 40, kGrey, kBlack);
+    };
+    s.alt('W');
+    s.expectRow(10, 15, "There is an indication your printer is not on line.");
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), unsorted) << "sorted before the closing block";
+    EXPECT_FALSE(clockRan);
+    EXPECT_FALSE(s.ended());
+    s.enter();
+    EXPECT_TRUE(clockRan);
+    EXPECT_EQ(s.device.shellCommands, std::vector<std::string>{"TIKTAKR.COM"});
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), kSorted);
     ExpectHandedBack(s);
 }
 
@@ -164,8 +201,7 @@ TEST(Quit, AFailedWriteOfTheSortedFileLeavesTheOldOneAndStartsAgain) {
     InjectWriteFailure(30, ENOSPC);
     s.alt('W');
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), old);
-    EXPECT_EQ(RowOf(s.device.pauseScreens.back(), 14).substr(19, 27),
-              "ERROR # 61 at MARKER # 230 ");
+    EXPECT_EQ(RowOf(s.pauseScreen(), 14).substr(19, 27), "ERROR # 61 at MARKER # 230 ");
     EXPECT_FALSE(s.ended());
     s.expectRow(8, 29, "Tallyrig Program");
     EXPECT_FALSE(quitting);
