@@ -1,12 +1,12 @@
 #include "console/program.h"
 
-#include "net/colour_scheme.h"
 #include "console/configuration.h"
-#include "net/console_state.h"
 #include "console/error_handler.h"
 #include "console/main_screen.h"
-#include "net/settings.h"
 #include "console/startup.h"
+#include "net/colour_scheme.h"
+#include "net/console_state.h"
+#include "net/settings.h"
 #include "notepad/note_pad.h"
 #include "services/console_services.h"
 #include "stations/station_file.h"
@@ -54,6 +54,10 @@ int RunConsole(Device& device, Clock& clock, PrinterPort& printer) {
         } catch (const ProgramEnd&) {
             return 0;
         } catch (const RunTimeError& error) {
+            if (quitting) {
+                ReportQuitFailure(error);
+                return 1;
+            }
             if (!reachedMainScreen && restartedByFailure && SameFailure(error, lastFailure)) {
                 ReportRepeatedFailure(error);
                 return 1;
