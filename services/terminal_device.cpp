@@ -215,7 +215,7 @@ extern "C" void __asan_on_error() { RestoreTerminal(); }
 
 // ---- Start and end --------------------------------------------------------------------------
 
-TerminalDevice::TerminalDevice() {
+TerminalDevice::TerminalDevice(PlainColours plain) : plainColours_(plain) {
     UseUtf8Locale();
     initscr();
     // After initscr, which would take an ESCDELAY from the environment instead.
@@ -292,7 +292,10 @@ void TerminalDevice::PaintCell(int row, int column, const Cell& cell) {
     int background = cell.bg & 7;
     attr_t attributes = (cell.fg & kBlink) ? A_BLINK : A_NORMAL;
     short pair = 0;
-    switch (colourMode_) {
+    // Grey on black painted as on a terminal without colours is pair 0 with no attributes:
+    // the terminal's own colours.
+    bool plain = plainColours_ == PlainColours::terminalDefault && cell.fg == 7 && cell.bg == 0;
+    switch (plain ? ColourMode::none : colourMode_) {
     case ColourMode::sixteen: pair = static_cast<short>(PairFor(foreground, background)); break;
     case ColourMode::eight:
         if (foreground >= 8) attributes |= A_BOLD;

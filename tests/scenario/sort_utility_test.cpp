@@ -7,9 +7,9 @@
 #include <random>
 #include <set>
 
-#include "net/colour_scheme.h"
 #include "harness/scenario.h"
 #include "logsort/sort_utility.h"
+#include "net/colour_scheme.h"
 #include "services/console_services.h"
 #include "stations/sort_command.h"
 #include "stations/station_file.h"
@@ -60,6 +60,8 @@ TEST_F(SortUtility, AnEmptyFileHasNothingToSort) {
     ExpectBlankScreen();
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), "");
     EXPECT_EQ(sortUtilityReport, "");
+    EXPECT_EQ(sortUtilitySummary,
+              "NET-LOG.DAT holds no records, too few to sort - the file was not changed");
 }
 
 TEST_F(SortUtility, ThreeRecordsAreTooFewAndTheFileIsNotWritten) {
@@ -75,6 +77,8 @@ TEST_F(SortUtility, ThreeRecordsAreTooFewAndTheFileIsNotWritten) {
     EXPECT_EQ(s.device.clock.sleeps, std::vector<double>{3});
     ExpectBlankScreen();
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), bytes);
+    EXPECT_EQ(sortUtilitySummary,
+              "NET-LOG.DAT holds 3 records, too few to sort - the file was not changed");
 }
 
 TEST_F(SortUtility, RewritesTheFileInCallOrder) {
@@ -86,6 +90,7 @@ TEST_F(SortUtility, RewritesTheFileInCallOrder) {
     ExpectBlankScreen();
     EXPECT_EQ(FilesIn(s.directory), std::vector<std::string>{"NET-LOG.DAT"});
     EXPECT_EQ(sortUtilityReport, "");
+    EXPECT_EQ(sortUtilitySummary, "4 records sorted by call and written to NET-LOG.DAT");
 }
 
 TEST_F(SortUtility, AFailedRewriteAtAnyByteKeepsTheOldFileWhole) {
@@ -104,6 +109,7 @@ TEST_F(SortUtility, AFailedRewriteAtAnyByteKeepsTheOldFileWhole) {
         EXPECT_EQ(fresh.fileBytes("NET-LOG.DAT"), bytes) << failAt;
         EXPECT_EQ(FilesIn(fresh.directory), std::vector<std::string>{"NET-LOG.DAT"}) << failAt;
         EXPECT_EQ(sortUtilityReport, report);
+        EXPECT_EQ(sortUtilitySummary, "");
         ASSERT_EQ(fresh.device.pauseScreens.size(), 1u) << failAt;
         const ScreenBuffer& shown = fresh.device.pauseScreens[0];
         EXPECT_EQ(TextAt(shown, 24, 10, static_cast<int>(report.size())), report);
