@@ -536,7 +536,14 @@ void TerminalDevice::Shell(const std::string& command) {
     if (child == 0) {
         signal(SIGINT, SIG_DFL);
         signal(SIGQUIT, SIG_DFL);
-        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        // A command that is not there is passed over in silence: the shell's "not found"
+        // would land on the operator's screen. The first word is looked up the way the shell
+        // itself would (builtins and the PATH), and only a command found is run.
+        static const char kRunIfFound[] =
+            "c=$1; set -f; set -- $c; command -v \"$1\" >/dev/null 2>&1 || exit 127; "
+            "set +f; eval \"$c\"";
+        execl("/bin/sh", "sh", "-c", kRunIfFound, "sh", command.c_str(),
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     if (child > 0) {
