@@ -57,9 +57,7 @@ void ReportFileError(int code, bool writing) {
     Delay(3);
 }
 
-}  // namespace
-
-int RunSortUtility(Device& device, Clock& clock) {
+int SortAndRewrite(Device& device, Clock& clock) {
     NoPrinter printer;
     StartServices(device, clock, printer);
     sortUtilityReport.clear();
@@ -91,6 +89,20 @@ int RunSortUtility(Device& device, Clock& clock) {
         return 0;
     } catch (const RunTimeError& error) {
         ReportFileError(error.code, writing);
+        return 1;
+    }
+}
+
+}  // namespace
+
+int RunSortUtility(Device& device, Clock& clock) {
+    try {
+        return SortAndRewrite(device, clock);
+    } catch (const TerminalLost&) {
+        // The rewrite under way is dropped whole, so the old file stays.
+        AbandonFile();
+        sortUtilitySummary.clear();
+        sortUtilityReport = "THE TERMINAL WENT AWAY - NET-LOG.DAT WAS NOT CHANGED";
         return 1;
     }
 }

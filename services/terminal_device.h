@@ -40,6 +40,10 @@ private:
     void FitToWindow();
     void ShowTooSmallNotice();
 
+    void CheckTerminal();
+    void CheckInputEnded();
+    [[noreturn]] void Lost();
+
     int NextInput(int waitMilliseconds);
     void PushBack(int input);
     std::string Decode(int input);
