@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
-#include "console/error_handler.h"
-#include "harness/scenario.h"
-#include "logprint/log_sheet.h"
 #include "net/colour_scheme.h"
 #include "net/console_state.h"
+#include "console/error_handler.h"
 #include "net/settings.h"
+#include "harness/scenario.h"
+#include "logprint/log_sheet.h"
 #include "services/console_services.h"
 
 namespace {
