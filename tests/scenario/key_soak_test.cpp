@@ -38,6 +38,28 @@ bool Chance(Random& random, double p) { return std::bernoulli_distribution(p)(ra
 
 // Every kind of key a terminal can deliver, each kind weighted so that the soak spends its
 // keys on reaching screens rather than on beeps at the first one.
+std::string RandomKey(Random& random);
+
+std::string Alt(char letter) { return ExtendedKey(AltScanCode(letter)); }
+
+// Now and then a few keys that lead from an empty call field into a command's inner screens,
+// which single random keys seldom reach; random keys take it from there.
+std::vector<std::string> RandomKeys(Random& random) {
+    static const std::vector<std::vector<std::string>> kOpenings = {
+        {Alt('N'), "A"},   {Alt('N'), "E"}, {Alt('N'), "D"},
+        {Alt('V'), "A"},   {Alt('V'), "C"}, {Alt('V'), "N"},
+        {Alt('D'), "C"},   {Alt('D'), "T"}, {Alt('E')},
+        {Alt('X')},        {Alt('F')},      {Alt('C')},
+        {Alt('L')},        {Alt('T')},      {ExtendedKey(59)},
+        {ExtendedKey(60)}, {Alt('P')},      {"Q", "Q", "1", "A", "B", kEnter, kEnter},
+    };
+    if (!Chance(random, 0.03)) return {RandomKey(random)};
+    std::vector<std::string> keys(4, kBackspace);  // an empty call field first
+    const auto& opening = kOpenings[Pick(random, 0, static_cast<int>(kOpenings.size()) - 1)];
+    keys.insert(keys.end(), opening.begin(), opening.end());
+    return keys;
+}
+
 std::string RandomKey(Random& random) {
     static const std::string kCallKeys = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/";
     static const std::string kOtherPrintable =
@@ -47,7 +69,7 @@ std::string RandomKey(Random& random) {
     if (kind < 24) return std::string(1, kCallKeys[Pick(random, 0, Len(kCallKeys) - 1)]);
     if (kind < 30)
         return std::string(1, kOtherPrintable[Pick(random, 0, Len(kOtherPrintable) - 1)]);
-    if (kind < 40) return std::string(1, "YNYNCEBSMQ12"[Pick(random, 0, 11)]);  // answers
+    if (kind < 40) return std::string(1, "YNYNCEBSMQADRTV123"[Pick(random, 0, 17)]);  // answers
     if (kind < 52) return kEnter;
     if (kind < 56) return kBackspace;
     if (kind < 60) return kEscape;
@@ -149,7 +171,10 @@ void SoakOneSeed(long seed, long keys) {
             if (Chance(random, 0.04)) {
                 s.wait(Pick(random, 1, 6));
             } else {
-                s.key(RandomKey(random));
+                for (const std::string& key : RandomKeys(random)) {
+                    if (s.ended()) break;
+                    s.key(key);
+                }
             }
             ExpectValidScreen(Screen(), seed, n);
             if (::testing::Test::HasFatalFailure()) break;
