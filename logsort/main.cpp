@@ -19,11 +19,13 @@ constexpr const char* kHelp =
 int main(int argc, char** argv) {
     if (int status = AnswerCommandLine(argc, argv, "logsort", kHelp); status >= 0) return status;
     if (!ClaimFile("logsort", kStationFileName, "nothing was sorted")) return 1;
-    TerminalDevice terminal;
+    // The utility sets no colours of its own: its text keeps the terminal's.
+    TerminalDevice terminal(PlainColours::terminalDefault);
     SystemClock clock;
     int status = RunSortUtility(terminal, clock);
     terminal.Close();
     if (!sortUtilityReport.empty())
         std::fprintf(stderr, "logsort: %s\n", sortUtilityReport.c_str());
+    if (!sortUtilitySummary.empty()) std::printf("logsort: %s\n", sortUtilitySummary.c_str());
     return status;
 }

@@ -5,6 +5,7 @@
 #include "stations/station_sort.h"
 
 std::string sortUtilityReport;
+std::string sortUtilitySummary;
 
 namespace {
 
@@ -56,31 +57,52 @@ void ReportFileError(int code, bool writing) {
     Delay(3);
 }
 
-}  // namespace
-
-int RunSortUtility(Device& device, Clock& clock) {
+int SortAndRewrite(Device& device, Clock& clock) {
     NoPrinter printer;
     StartServices(device, clock, printer);
     sortUtilityReport.clear();
+    sortUtilitySummary.clear();
     bool writing = false;
     try {
         ShowReading();
         StationRecords records = ReadStationRecords();
-        if (records.size() - 1 <= 3) {
+        const size_t count = records.size() - 1;
+        if (count <= 3) {
             ClearScreen();
-            ShowTooFewToSort(records.size() - 1);
+            ShowTooFewToSort(count);
             ClearScreen();
+            sortUtilitySummary = count == 0 ? "NET-LOG.DAT holds no records"
+                                 : count == 1
+                                     ? "NET-LOG.DAT holds 1 record"
+                                     : "NET-LOG.DAT holds " + std::to_string(count) + " records";
+            sortUtilitySummary += ", too few to sort - the file was not changed";
         } else {
             ShowSorting();
             std::vector<size_t> order = CallOrder(records);
             writing = true;
             WriteSortedRecords(records, order);
+            sortUtilitySummary =
+                std::to_string(count) + " records sorted by call and written to NET-LOG.DAT";
         }
         End();
     } catch (const ProgramEnd&) {
         return 0;
     } catch (const RunTimeError& error) {
         ReportFileError(error.code, writing);
+        return 1;
+    }
+}
+
+}  // namespace
+
+int RunSortUtility(Device& device, Clock& clock) {
+    try {
+        return SortAndRewrite(device, clock);
+    } catch (const TerminalLost&) {
+        // The rewrite under way is dropped whole, so the old file stays.
+        AbandonFile();
+        sortUtilitySummary.clear();
+        sortUtilityReport = "THE TERMINAL WENT AWAY - NET-LOG.DAT WAS NOT CHANGED";
         return 1;
     }
 }

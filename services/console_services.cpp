@@ -9,7 +9,6 @@
 #include <cstring>
 #include <ctime>
 #include <string_view>
-#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -28,7 +27,6 @@ ScreenBuffer screen;
 bool screenChanged = true;
 int foreground = 7;
 int background = 0;
-int scrolls = 0;  // lets a reply line find its echoed characters after the screen scrolled
 
 int errorMarker = 0;
 
@@ -43,7 +41,6 @@ void ScrollUp() {
     for (int column = 1; column <= kColumns; ++column)
         CellAt(kRows, column) = Cell{' ', static_cast<unsigned char>(foreground),
                                      static_cast<unsigned char>(background)};
-    ++scrolls;
 }
 
 void PutChar(unsigned char ch) {
@@ -474,23 +471,20 @@ std::string ReplyItem(const std::string& line) {
 }
 
 std::string ReadLine(const std::string& prompt, bool showQuestionMark) {
-    constexpr size_t kMaxReply = 255;
     PrintText(prompt);
     if (showQuestionMark) PrintText("? ");
 
-    struct Echo {
-        int row, column, scrollsThen;
-    };
+    // The reply stays on its row: the last column is left for the cursor, so the echo never
+    // wraps onto the rows below, where it would overwrite what they show. A row holds fewer
+    // than the 255 characters a string may have, so that limit is never reached.
+    const int row = screen.cursorRow;
+    const int firstColumn = screen.cursorColumn;
     std::string reply;
-    std::vector<Echo> echoes;
     auto eraseLast = [&] {
-        Echo echo = echoes.back();
-        echoes.pop_back();
         reply.pop_back();
-        int row = echo.row - (scrolls - echo.scrollsThen);
-        if (row < 1) return;
-        CellAt(row, echo.column).ch = ' ';
-        Locate(row, echo.column);
+        int column = firstColumn + Len(reply);
+        CellAt(row, column).ch = ' ';
+        Locate(row, column);
     };
 
     screen.cursorVisible = true;
@@ -503,9 +497,11 @@ std::string ReadLine(const std::string& prompt, bool showQuestionMark) {
             if (!reply.empty()) eraseLast();
         } else if (key == kEscape) {
             while (!reply.empty()) eraseLast();
-        } else if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32 &&
-                   reply.size() < kMaxReply) {
-            echoes.push_back({screen.cursorRow, screen.cursorColumn, scrolls});
+        } else if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32) {
+            if (screen.cursorColumn >= kColumns) {
+                WarningBeep();
+                continue;
+            }
             reply += key;
             PutChar(static_cast<unsigned char>(key[0]));
         }
@@ -643,6 +639,11 @@ void Sound(int frequency, double ticks) {
     theDevice->Sound(frequency, ticks);
     theClock->Sleep(ticks / 18.2);
     WaitEnded();
+}
+
+void WarningBeep() {
+    Sound(2000, 1);
+    Sound(1500, 1);
 }
 
 double FreeStringSpace() { return theDevice->FreeSpace(); }

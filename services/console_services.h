@@ -45,6 +45,7 @@ void Tab(int column);
 void NewLine();
 std::string ReadKey();
 std::string UpperCase(const std::string& s);
+// A reply stops at the end of the row it starts on: a key past it gets the warning beep.
 std::string ReadLine(const std::string& prompt, bool showQuestionMark = true);
 
 // The text that PrintNumber writes: sign blank or "-", the digits, one trailing blank.
@@ -102,6 +103,8 @@ std::string Time();  // HH:MM:SS
 double Timer();      // seconds since midnight
 void Delay(double seconds);
 void Sound(int frequency, double ticks);  // 18.2 ticks a second
+// A key or answer that is not taken.
+void WarningBeep();
 double FreeStringSpace();
 int EquipmentByte();
 

@@ -23,10 +23,15 @@ struct ScreenBuffer {
     bool cursorVisible = false;  // shown while a reply line is typed
 };
 
+// Thrown by a device whose terminal has gone away: hung up, or answering end of file or an
+// input/output error. Nobody is left to answer a question, so the program ends at once.
+struct TerminalLost {};
+
 class Device {
 public:
     virtual ~Device() = default;
-    // Shows the buffer as it stands; called whenever the program waits.
+    // Shows the buffer as it stands; called whenever the program waits. Throws TerminalLost
+    // once the terminal has gone away, as PollKey does.
     virtual void Present(const ScreenBuffer& screen) = 0;
     // The next key in ReadKey form ("" none, one byte, or "\0" + scan code); waits at most
     // waitMilliseconds for one to arrive.

@@ -78,6 +78,9 @@ HeadlessDevice::HeadlessDevice() {
 HeadlessDevice::~HeadlessDevice() { StopProgram(); }
 
 void HeadlessDevice::Present(const ScreenBuffer& screen) {
+    if (loseTerminalAtPresentation >= 0 && presentations + 1 >= loseTerminalAtPresentation)
+        terminalLost = true;
+    if (terminalLost) throw TerminalLost{};
     presented = screen;
     ++presentations;
 }
@@ -90,6 +93,7 @@ std::string HeadlessDevice::PollKey(int) {
         return key;
     };
     if (stopping) throw ScriptEnded{};
+    if (terminalLost) throw TerminalLost{};
     if (!keys.empty()) return nextKey();
     long seen = wakeups;
     idle = true;
@@ -97,6 +101,7 @@ std::string HeadlessDevice::PollKey(int) {
     changed.wait(lock, [&] { return wakeups != seen || stopping; });
     idle = false;
     if (stopping) throw ScriptEnded{};
+    if (terminalLost) throw TerminalLost{};
     return keys.empty() ? "" : nextKey();
 }
 
@@ -118,6 +123,7 @@ void HeadlessDevice::StartProgram(std::function<void()> program) {
     std::unique_lock<std::mutex> lock(mutex);
     over = false;
     stopping = false;
+    terminalLost = false;
     idle = false;
     programFailure = nullptr;
     thread = std::thread([this, program] {
@@ -155,6 +161,12 @@ void HeadlessDevice::StopProgram() {
     }
     if (thread.joinable()) thread.join();
     keys.clear();
+}
+
+void HeadlessDevice::LoseTerminal() {
+    std::unique_lock<std::mutex> lock(mutex);
+    terminalLost = true;
+    if (!over) RunUntilIdle(lock);
 }
 
 bool HeadlessDevice::ProgramOver() {

@@ -75,6 +75,10 @@ public:
     void QueueKey(const std::string& key);
     void AdvanceClock(double seconds);
     void StopProgram();  // unwinds the program, if it still runs
+    // The terminal goes away: the program's next key poll, and its presentation from the
+    // given one on (counted as `presentations` counts them), throw TerminalLost.
+    void LoseTerminal();
+    long loseTerminalAtPresentation = -1;
     bool ProgramOver();
     std::exception_ptr programFailure;  // an exception the program did not catch
 
@@ -100,5 +104,6 @@ private:
     bool idle = false;
     bool over = true;
     bool stopping = false;
+    bool terminalLost = false;
     long wakeups = 0;
 };

@@ -8,9 +8,13 @@
 
 #include "services/device.h"
 
+// How cells in the power-on colours, light grey on black, are shown: in those colours, as on
+// the PC, or in the terminal's own default colours, for a program that sets none of its own.
+enum class PlainColours { pcGrey, terminalDefault };
+
 class TerminalDevice : public Device {
 public:
-    TerminalDevice();
+    explicit TerminalDevice(PlainColours plain = PlainColours::pcGrey);
     ~TerminalDevice() override;
     TerminalDevice(const TerminalDevice&) = delete;
     TerminalDevice& operator=(const TerminalDevice&) = delete;
@@ -36,6 +40,10 @@ private:
     void FitToWindow();
     void ShowTooSmallNotice();
 
+    void CheckTerminal();
+    void CheckInputEnded();
+    [[noreturn]] void Lost();
+
     int NextInput(int waitMilliseconds);
     void PushBack(int input);
     std::string Decode(int input);
@@ -52,6 +60,7 @@ private:
     int cursorColumn_ = 0;
     ScreenBuffer shown_;
     ColourMode colourMode_ = ColourMode::none;
+    PlainColours plainColours_;
     int pairs_[16][8] = {};
     int nextPair_ = 1;
     std::deque<int> pending_;  // input read ahead while deciding what a byte meant

@@ -2,6 +2,7 @@
 // count and the full check-in list.
 #include <gtest/gtest.h>
 
+#include "checkin/call_entry.h"
 #include "harness/scenario.h"
 #include "net/console_state.h"
 #include "stations/station_file.h"
@@ -356,6 +357,51 @@ TEST(Correction, ACorrectionOfAFoundCallThatIsNotOnFileIsANewStation) {
     EXPECT_EQ(CheckInList[1].call, "QQ6NEW");
     EXPECT_EQ(CheckInList[1].name, "IDA");
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), StationFileBytes() + "QQ6NEW,IDA,COVE\r\n");
+}
+
+TEST(Correction, AnAnswerTheCallFieldWouldRefuseIsAskedForAgain) {
+    Scenario s;
+    s.stationFile(kStations);
+    s.start().type("ABC").enter().enter();
+    s.takeSounds();
+    for (const char* answer : {"QQ1 HELLO WORLD", "\"QQ6 NEW\"", "QQ6-NEW", "QQ6\x82"}) {
+        s.type(answer).enter();
+        EXPECT_EQ(s.takeSounds(), kWarningBeep) << answer;
+        s.expectRow(6, 17, "IF NOT, ENTER THE CORRECT CALL NOW?                            ");
+        EXPECT_EQ(s.cursorColumn(), 53) << answer;
+        s.expectRow(2, 25, "QQ1ABC, ANNA IN NORTHTOWN");
+    }
+    // What the item rule leaves of a reply is judged: the call before a comma is taken.
+    s.type("qq6new, then more").enter();
+    s.expectRow(8, 22, "WHAT IS THE NAME? ");
+    EXPECT_EQ(CheckInList[1].call, "QQ6NEW");
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), StationFileBytes());
+}
+
+TEST(CompleteCall, AnAnswerTheCallFieldWouldRefuseIsAskedForAgain) {
+    Scenario s;
+    s.stationFile(kStations);
+    s.start().type("ZZ").enter().enter().enter();
+    s.takeSounds();
+    s.type("ZZ 9").enter();
+    EXPECT_EQ(s.takeSounds(), kWarningBeep);
+    s.expectRow(8, 19, "YOU MUST ENTER THE COMPLETE CALL?      ");
+    s.expectColour(8, 19, kYellow);
+    s.type("QQ7ZZ").enter();
+    s.expectRow(8, 22, "WHAT IS THE NAME? ");
+    EXPECT_EQ(CheckInList[1].call, "QQ7ZZ");
+}
+
+TEST(CallRules, AWholeCallIsLettersDigitsAndSlashesUpTo43) {
+    const struct {
+        std::string call;
+        bool taken;
+    } cases[] = {
+        {"QQ1ABC", true}, {"qq1abc/m", true}, {"/", true},        {std::string(43, 'A'), true},
+        {"", false},      {"QQ1 ABC", false}, {"QQ1ABC ", false}, {std::string(44, 'A'), false},
+        {"QQ1,A", false}, {"QQ1\x1b", false}, {"QQ1\x82", false}, {std::string("Q\0", 2), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FollowsCallRules(c.call), c.taken) << c.call;
 }
 
 // ---- The 200 slots of the list ----------------------------------------------------------

@@ -330,13 +330,14 @@ TEST(RunTimeErrors, EachPlaceReportsItsOwnMarker) {
 TEST(RunTimeErrors, ATimeOutIsReportedAndTheProgramStartsAgain) {
     Scenario s;
     s.writeFile("NET.CFG", kLogSheetOn);
+    s.stationFile({"QQ1ABC,ANNA,NORTHTOWN"});
     s.start().type(" ");
     previousCount = 5;
     // The same failure twice in a row: each run reached the main screen, so each restarts.
     for (int time = 1; time <= 2; ++time) {
-        s.device.printer.FailAt(s.device.printer.linesSent + 2, 24);
-        s.alt('W');
-        ExpectReport(s.pauseScreen(), 24, 330);
+        s.device.printer.FailAt(s.device.printer.linesSent + 1, 24);
+        s.type("ABC").enter().enter().enter().enter();  // the check-in's log line
+        ExpectReport(s.pauseScreen(), 24, 310);
         EXPECT_EQ(s.device.clock.sleeps.back(), 5);
         EXPECT_FALSE(s.ended());
         s.expectRow(8, 29, "Tallyrig Program");

@@ -61,6 +61,8 @@ TEST_F(SortUtility, AnEmptyFileHasNothingToSort) {
     ExpectBlankScreen();
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), "");
     EXPECT_EQ(sortUtilityReport, "");
+    EXPECT_EQ(sortUtilitySummary,
+              "NET-LOG.DAT holds no records, too few to sort - the file was not changed");
 }
 
 TEST_F(SortUtility, ThreeRecordsAreTooFewAndTheFileIsNotWritten) {
@@ -76,6 +78,8 @@ TEST_F(SortUtility, ThreeRecordsAreTooFewAndTheFileIsNotWritten) {
     EXPECT_EQ(s.device.clock.sleeps, std::vector<double>{3});
     ExpectBlankScreen();
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), bytes);
+    EXPECT_EQ(sortUtilitySummary,
+              "NET-LOG.DAT holds 3 records, too few to sort - the file was not changed");
 }
 
 TEST_F(SortUtility, RewritesTheFileInCallOrder) {
@@ -87,6 +91,7 @@ TEST_F(SortUtility, RewritesTheFileInCallOrder) {
     ExpectBlankScreen();
     EXPECT_EQ(FilesIn(s.directory), std::vector<std::string>{"NET-LOG.DAT"});
     EXPECT_EQ(sortUtilityReport, "");
+    EXPECT_EQ(sortUtilitySummary, "4 records sorted by call and written to NET-LOG.DAT");
 }
 
 TEST_F(SortUtility, AHandEditedFileKeepsEveryRecordItWasReadAs) {
@@ -128,6 +133,7 @@ TEST_F(SortUtility, AFailedRewriteAtAnyByteKeepsTheOldFileWhole) {
         EXPECT_EQ(fresh.fileBytes("NET-LOG.DAT"), bytes) << failAt;
         EXPECT_EQ(FilesIn(fresh.directory), std::vector<std::string>{"NET-LOG.DAT"}) << failAt;
         EXPECT_EQ(sortUtilityReport, report);
+        EXPECT_EQ(sortUtilitySummary, "");
         ASSERT_EQ(fresh.device.pauseScreens.size(), 1u) << failAt;
         const ScreenBuffer& shown = fresh.pauseScreen(0);
         EXPECT_EQ(TextAt(shown, 24, 10, static_cast<int>(report.size())), report);

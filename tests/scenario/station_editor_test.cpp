@@ -186,16 +186,20 @@ TEST(AddStation, AnsweringNForgetsTheNewRecord) {
               Lines({stored[0], stored[1], stored[2], "QQ7NEW,N/A,N/A"}));
 }
 
-TEST(AddStation, TheFileHasNoRecordLimitAndLongDetailsAreKeptWhole) {
+TEST(AddStation, TheFileHasNoRecordLimitAndALongNameStopsAtTheEndOfItsRow) {
     const std::vector<std::string> stored = NumberedStations(4000);
     std::string before;
     for (const std::string& line : stored) before += line + "\r\n";
     Scenario s;
     s.stationFile(stored);
-    // A reply keeps 255 characters, the most a field of the file reads back.
-    const std::string name(255, 'N');
-    s.start().alt('N').type("A").type("qq1new").enter().type(name + "MORE").enter();
-    s.type("far away").enter().type("Y");
+    // A reply stops at the end of its row: the name keeps the 40 characters from column 40
+    // to 79, and the keys after them only beep.
+    const std::string name(40, 'N');
+    s.start().alt('N').type("A").type("qq1new").enter();
+    s.takeSounds();
+    s.type(name + "MORE");
+    EXPECT_EQ(s.takeSounds().size(), 4 * kWarningBeep.size());
+    s.enter().type("far away").enter().type("Y");
     EXPECT_TRUE(OnMenu(s));
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), before + "QQ1NEW," + name + ",FAR AWAY\r\n");
     s.type("R").alt('V').type("A");
