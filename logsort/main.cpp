@@ -4,6 +4,7 @@
 #include "services/program_options.h"
 #include "services/system_clock.h"
 #include "services/terminal_device.h"
+#include "stations/station_format.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr const char* kHelp =
 
 int main(int argc, char** argv) {
     if (int status = AnswerCommandLine(argc, argv, "logsort", kHelp); status >= 0) return status;
+    if (!ClaimFile("logsort", kStationFileName, "nothing was sorted")) return 1;
     // The utility sets no colours of its own: its text keeps the terminal's.
     TerminalDevice terminal(PlainColours::terminalDefault);
     SystemClock clock;

@@ -123,6 +123,31 @@ TEST(NewStation, NameAndQthAreAskedAndTheStationIsAddedAtOnce) {
     EXPECT_EQ(CheckInList[1].qth, "LAKE SIDE");
 }
 
+TEST(NewStation, ItsLineIsFoundAtTheNextStartWhateverTheFileEndedWith) {
+    const struct {
+        std::string old, added;
+    } cases[] = {
+        {"QQ1AAA,ANNA,NORTH\r\n\x1a", "QQ1AAA,ANNA,NORTH\r\nQQ5EEE,EVE,WEST\r\n\x1a"},
+        {"QQ4DDD,DAVE,EAST", "QQ4DDD,DAVE,EAST\r\nQQ5EEE,EVE,WEST\r\n"},
+    };
+    for (const auto& c : cases) {
+        {
+            Scenario s;
+            s.writeFile("NET-LOG.DAT", c.old);
+            s.start().type("QQ5EEE").enter().enter().enter();
+            s.type("eve").enter().type("west").enter();
+            EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), c.added);
+        }
+
+        // At the next start the station is on file: its ending finds it.
+        Scenario next;
+        next.writeFile("NET-LOG.DAT", c.added);
+        next.start().type("EEE").enter().enter();
+        next.expectRow(2, 25, "QQ5EEE, EVE IN WEST");
+        EXPECT_EQ(StationCount(), 2);
+    }
+}
+
 TEST(NewStation, EmptyAnswersGiveNAAndALongQthIsCutTo25) {
     Scenario s;
     s.start().type("QQ2XYZ").enter().enter().enter();

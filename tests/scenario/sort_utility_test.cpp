@@ -94,6 +94,29 @@ TEST_F(SortUtility, RewritesTheFileInCallOrder) {
     EXPECT_EQ(sortUtilitySummary, "4 records sorted by call and written to NET-LOG.DAT");
 }
 
+TEST_F(SortUtility, AHandEditedFileKeepsEveryRecordItWasReadAs) {
+    // A quoted field across a line end; one unclosed quote in a long file.
+    std::string longFile;
+    for (int r = 1; r <= 1000; ++r)
+        longFile += r == 10 ? std::string("K9QT,\"SMITH,BOSTON\r\n")
+                            : "QQ" + std::to_string(r) + ",NAME,TOWN\r\n";
+    for (const std::string& bytes :
+         {std::string("K1ABC,\"SMITH\r\nJOHN\",BOSTON\r\nQQ3C,CARL,CTOWN\r\nQQ1A,ANNA,ATOWN\r\n"
+                      "QQ2B,BERT,BTOWN\r\n"),
+          longFile}) {
+        s.writeFile("NET-LOG.DAT", bytes);
+        s.startProgram([] { LoadStationFile(); });
+        StationRecords records = StationFile;
+        std::stable_sort(records.begin() + 1, records.end(),
+                         [](const auto& a, const auto& b) { return a.call < b.call; });
+        EXPECT_EQ(RunLogsort(), 0);
+        s.startProgram([] { LoadStationFile(); });
+        EXPECT_TRUE(StationFile == records) << StationFile.size() << " records read back";
+    }
+    EXPECT_EQ(StationFile.size(), 1001u);
+    EXPECT_EQ(StationFile[1000].call, "QQ999");
+}
+
 TEST_F(SortUtility, AFailedRewriteAtAnyByteKeepsTheOldFileWhole) {
     const std::string bytes =
         "QQ2B,BERT,BTOWN\r\nQQ1ABC,ANNA,ATOWN\r\nQQ2A,AL,AVILLE\r\nQA9Z,ZOE,ZTOWN\r\n";
