@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "checkin/call_entry.h"
 #include "checkin/checkin_details.h"
 #include "net/colour_scheme.h"
 #include "net/console_state.h"
@@ -22,6 +23,19 @@ enum class Outcome { confirmAgain, done, scratched, moreCheckIns };
 std::string BeforeLastSlash(const std::string& call) {
     size_t slash = call.rfind('/');
     return slash == std::string::npos ? call : call.substr(0, slash);
+}
+
+// A question whose answer is a call. An answer that the call field would not take (a blank,
+// a comma's worth of text, a call too long for its row) would become a station in
+// NET-LOG.DAT: it gets the warning beep and the question again. Enter alone stays empty.
+std::string AskForCall(int row, int column, const std::string& question) {
+    for (;;) {
+        Locate(row, column);
+        std::string answer = UpperCase(ReadLine(question));
+        if (answer.empty() || FollowsCallRules(answer)) return answer;
+        WarningBeep();
+        Blanks(row, column, kColumns - column);
+    }
 }
 
 // The call leaves the batch; the calls behind it move down one slot.
@@ -64,9 +78,8 @@ Outcome CheckCall(std::string text) {
             AskNewStation();
             return Outcome::done;
         }
-        Locate(8, 19);
         SetColour(colours.highlight);
-        std::string answer = UpperCase(ReadLine("YOU MUST ENTER THE COMPLETE CALL"));
+        std::string answer = AskForCall(8, 19, "YOU MUST ENTER THE COMPLETE CALL");
         if (answer.empty()) return Outcome::scratched;
         SetColour(colours.normal);
         BlankRows(3, 15);
@@ -108,8 +121,7 @@ Outcome ShowConfirmation() {
     Locate(4, 17);
     PrintText("HIT [ENTER] IF THE ABOVE CALL SIGN IS CORRECT.");
     NewLine();
-    Locate(6, 17);
-    std::string answer = UpperCase(ReadLine("IF NOT, ENTER THE CORRECT CALL NOW"));
+    std::string answer = AskForCall(6, 17, "IF NOT, ENTER THE CORRECT CALL NOW");
     BlankRows(17, 23);
 
     if (answer == "M") return Outcome::moreCheckIns;

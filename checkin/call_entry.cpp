@@ -8,8 +8,6 @@
 
 namespace {
 
-// The longest call that still leaves room for the cursor mark on the prompt's row.
-constexpr int kLongestCall = 43;
 // From column 36 to the cursor mark of the longest call.
 constexpr int kCallFieldWidth = kLongestCall + 1;
 
@@ -93,6 +91,13 @@ Entry BackspaceKey() {
 }
 
 }  // namespace
+
+bool FollowsCallRules(const std::string& call) {
+    if (call.empty() || Len(call) > kLongestCall) return false;
+    for (char c : call)
+        if (!IsCallCharacter(std::string(1, c))) return false;
+    return true;
+}
 
 void RefuseForFullList(int row, int column) {
     ErrorBeep();

@@ -17,12 +17,9 @@ bool IsCount(const std::string& answer) {
     return Val(answer) <= kLargestCount;
 }
 
-// The wipes below reach column 78 of the question's row at most; a long answer also runs on
-// past it and onto the rows below, none of which the main screen uses.
-void WipeLongAnswer(int rowAfterAnswer) {
-    Blanks(21, 75, 6);
-    for (int row = 22; row < rowAfterAnswer; ++row) Blanks(row, 1, 80);
-}
+// The wipes below reach column 78 of the question's row at most; an answer runs on to the
+// end of the row.
+void WipeLongAnswer() { Blanks(21, 75, 6); }
 
 }  // namespace
 
@@ -31,7 +28,7 @@ void AskPreviousCount() {
         Locate(21, 25);
         SetColour(colours.highlight);
         const std::string answer = ReadLine("WHAT IS THE PREVIOUS COUNT");
-        WipeLongAnswer(Screen().cursorRow);
+        WipeLongAnswer();
         if (answer.empty()) {
             Blanks(21, 10, 45);
             NewLine();

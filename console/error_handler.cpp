@@ -59,14 +59,18 @@ void ReportRunTimeError(const RunTimeError& error) {
     Delay(5);
 }
 
-void ReportRepeatedFailure(const RunTimeError& error) {
+namespace {
+
+// The report of a failure after which starting again would not help: it says why the program
+// ends, waits for a key so that it is read, and leaves the exit colours.
+void ReportAndEnd(const RunTimeError& error, const char* why, const char* what) {
     ShowReport(error);
     NewLine();
     Tab(20);
-    PrintText("THE SAME ERROR STOPPED THE LAST START TOO,");
+    PrintText(why);
     NewLine();
     Tab(20);
-    PrintText("SO THE PROGRAM ENDS HERE.");
+    PrintText(what);
     NewLine();
     SetColour(colours.prompt);
     Locate(22, 24);
@@ -75,4 +79,15 @@ void ReportRepeatedFailure(const RunTimeError& error) {
     NextKey();
     SetColour(7, 0, 0);
     ClearScreen();
+}
+
+}  // namespace
+
+void ReportRepeatedFailure(const RunTimeError& error) {
+    ReportAndEnd(error, "THE SAME ERROR STOPPED THE LAST START TOO,", "SO THE PROGRAM ENDS HERE.");
+}
+
+void ReportQuitFailure(const RunTimeError& error) {
+    ReportAndEnd(error, "THE PROGRAM COULD NOT QUIT CLEANLY AND ENDS HERE;",
+                 "NET-LOG.DAT IS KEPT AS IT WAS ON DISK.");
 }

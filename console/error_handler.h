@@ -13,3 +13,7 @@ void ShowPrinterScreen(int code);
 void ReportRunTimeError(const RunTimeError& error);
 // The report of a failure that came at the start before too: after it the program ends.
 void ReportRepeatedFailure(const RunTimeError& error);
+// The report of a failure during the quit, such as a sort at quit that cannot be written:
+// starting again would only bring the operator back to a quit that fails, so the program
+// ends. The rewrite that failed has left NET-LOG.DAT as it was.
+void ReportQuitFailure(const RunTimeError& error);

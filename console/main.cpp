@@ -3,6 +3,7 @@
 #include "services/program_options.h"
 #include "services/system_clock.h"
 #include "services/terminal_device.h"
+#include "stations/station_format.h"
 
 namespace {
 
@@ -17,8 +18,9 @@ constexpr const char* kHelp =
 
 int main(int argc, char** argv) {
     if (int status = AnswerCommandLine(argc, argv, "tallyrig", kHelp); status >= 0) return status;
+    if (!ClaimFile("tallyrig", kStationFileName, "end that one first")) return 1;
     TerminalDevice terminal;
     SystemClock clock;
-    LogSheetPrinter printer;
+    LogSheetPrinter printer(clock);
     return RunConsole(terminal, clock, printer);
 }

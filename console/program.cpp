@@ -35,10 +35,8 @@ bool SameFailure(const RunTimeError& a, const RunTimeError& b) {
     return a.code == b.code && a.marker == b.marker;
 }
 
-}  // namespace
-
-int RunConsole(Device& device, Clock& clock, PrinterPort& printer) {
-    StartServices(device, clock, printer);
+// Starts the program, and starts it again after a failure, until it ends.
+int RunStarts() {
     // The failure that made the program start again. Should the new start fail the same way
     // before it reaches the main screen, restarting would only repeat it for ever.
     bool restartedByFailure = false;
@@ -54,6 +52,10 @@ int RunConsole(Device& device, Clock& clock, PrinterPort& printer) {
         } catch (const ProgramEnd&) {
             return 0;
         } catch (const RunTimeError& error) {
+            if (quitting) {
+                ReportQuitFailure(error);
+                return 1;
+            }
             if (!reachedMainScreen && restartedByFailure && SameFailure(error, lastFailure)) {
                 ReportRepeatedFailure(error);
                 return 1;
@@ -62,5 +64,20 @@ int RunConsole(Device& device, Clock& clock, PrinterPort& printer) {
             lastFailure = error;
             restartedByFailure = true;
         }
+    }
+}
+
+}  // namespace
+
+int RunConsole(Device& device, Clock& clock, PrinterPort& printer) {
+    StartServices(device, clock, printer);
+    try {
+        return RunStarts();
+    } catch (const TerminalLost&) {
+        // No one is left to answer a question or read a report: the program ends where it
+        // stands, without the quit sequence. A rewrite under way is dropped, so NET-LOG.DAT
+        // stays the whole old file; appended lines were on disk as soon as they were made.
+        AbandonFile();
+        return 1;
     }
 }

@@ -5,6 +5,7 @@
 #include "stations/station_sort.h"
 
 std::string sortUtilityReport;
+std::string sortUtilitySummary;
 
 namespace {
 
@@ -56,12 +57,11 @@ void ReportFileError(int code, bool writing) {
     Delay(3);
 }
 
-}  // namespace
-
-int RunSortUtility(Device& device, Clock& clock) {
+int SortAndRewrite(Device& device, Clock& clock) {
     NoPrinter printer;
     StartServices(device, clock, printer);
     sortUtilityReport.clear();
+    sortUtilitySummary.clear();
     bool writing = false;
     try {
         ShowReading();
@@ -71,18 +71,39 @@ int RunSortUtility(Device& device, Clock& clock) {
             ClearScreen();
             ShowTooFewToSort(count);
             ClearScreen();
+            sortUtilitySummary = count == 0 ? "NET-LOG.DAT holds no records"
+                                 : count == 1
+                                     ? "NET-LOG.DAT holds 1 record"
+                                     : "NET-LOG.DAT holds " + std::to_string(count) + " records";
+            sortUtilitySummary += ", too few to sort - the file was not changed";
         } else {
             ShowSorting();
             std::vector<std::uint32_t> order =
                 CallOrder(count, [&file](size_t record) { return CallOf(file, record); });
             writing = true;
             WriteSortedRecords(file, order);
+            sortUtilitySummary =
+                std::to_string(count) + " records sorted by call and written to NET-LOG.DAT";
         }
         End();
     } catch (const ProgramEnd&) {
         return 0;
     } catch (const RunTimeError& error) {
         ReportFileError(error.code, writing);
+        return 1;
+    }
+}
+
+}  // namespace
+
+int RunSortUtility(Device& device, Clock& clock) {
+    try {
+        return SortAndRewrite(device, clock);
+    } catch (const TerminalLost&) {
+        // The rewrite under way is dropped whole, so the old file stays.
+        AbandonFile();
+        sortUtilitySummary.clear();
+        sortUtilityReport = "THE TERMINAL WENT AWAY - NET-LOG.DAT WAS NOT CHANGED";
         return 1;
     }
 }

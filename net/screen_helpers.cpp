@@ -2,11 +2,6 @@
 
 #include "services/console_services.h"
 
-void WarningBeep() {
-    Sound(2000, 1);
-    Sound(1500, 1);
-}
-
 void ErrorBeep() {
     Sound(2000, 1);
     Sound(1000, 1);

@@ -3,8 +3,10 @@
 
 #include <string>
 
-// A key or answer that is not taken.
-void WarningBeep();
+// WarningBeep, the beep for a key or answer that is not taken, lives in the services, which
+// refuse keys of their own.
+#include "services/console_services.h"
+
 // A refused entry.
 void ErrorBeep();
 // An edge of a paged list reached.

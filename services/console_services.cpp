@@ -11,7 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,7 +28,6 @@ ScreenBuffer screen;
 bool screenChanged = true;
 int foreground = 7;
 int background = 0;
-int scrolls = 0;  // lets a reply line find its echoed characters after the screen scrolled
 
 int errorMarker = 0;
 
@@ -40,7 +42,6 @@ void ScrollUp() {
     for (int column = 1; column <= kColumns; ++column)
         CellAt(kRows, column) = Cell{' ', static_cast<unsigned char>(foreground),
                                      static_cast<unsigned char>(background)};
-    ++scrolls;
 }
 
 void PutChar(unsigned char ch) {
@@ -57,13 +58,7 @@ void PutChar(unsigned char ch) {
 constexpr long long kPresentationInterval = 40;  // milliseconds
 long long lastShown = 0;  // the last presentation, or the end of the last wait
 
-// Read at every line end, so a clock that costs next to nothing to read; its resolution of a
-// few milliseconds is ample for the interval.
-long long MillisecondsNow() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
-    return now.tv_sec * 1000LL + now.tv_nsec / 1000000;
-}
+long long MillisecondsNow() { return static_cast<long long>(theClock->Elapsed() * 1000); }
 
 void PresentIfChanged() {
     if (!screenChanged) return;
@@ -96,6 +91,9 @@ struct OpenFile {
     int fd = -1;
     std::string tempName;
     std::string pending;
+    // Appending to a file whose data ends at a Ctrl-Z: the Ctrl-Z and what follows it, which
+    // come after the new lines.
+    std::string tail;
     off_t oldLength = 0;
     mode_t permissions = 0;
 };
@@ -159,6 +157,96 @@ bool WritePending() {
     return true;
 }
 
+// The whole file behind fd, read from its start.
+bool ReadWholeFile(int fd, std::string& data) {
+    struct stat info;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        data.reserve(static_cast<size_t>(info.st_size));
+    char chunk[1 << 16];
+    for (;;) {
+        ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        data.append(chunk, static_cast<size_t>(n));
+    }
+}
+
+// A rewrite goes to ".NAME.tmp.PID.XXXXXX" beside the file. The name says whose it is, so
+// that one left by a rewrite that never finished (a killed program, a power cut) can be
+// told from one that a live program is still writing.
+std::string TemporaryPrefix(const std::string& name) { return "." + name + ".tmp."; }
+
+// Set once this program holds the lock of the directory: then no other program of ours
+// writes here, and every temporary file of ours that is found is a stale one.
+bool holdingDirectoryLock = false;
+
+bool OnlyLettersAndDigits(std::string_view s) {
+    for (char c : s)
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+bool StaleTemporaryFile(const std::string& entry, const std::string& name) {
+    // Earlier versions named theirs ".NAME.XXXXXX", without whose it was.
+    const std::string earlier = "." + name + ".";
+    if (holdingDirectoryLock && entry.size() == earlier.size() + 6 && entry.starts_with(earlier) &&
+        OnlyLettersAndDigits(std::string_view(entry).substr(earlier.size())))
+        return true;
+    const std::string prefix = TemporaryPrefix(name);
+    if (!entry.starts_with(prefix)) return false;
+    std::string_view rest = std::string_view(entry).substr(prefix.size());
+    size_t dot = rest.find('.');
+    if (dot == 0 || dot == std::string_view::npos || rest.size() - dot - 1 != 6) return false;
+    std::string_view digits = rest.substr(0, dot);
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos || digits.size() > 9)
+        return false;
+    if (!OnlyLettersAndDigits(rest.substr(dot + 1))) return false;
+    if (holdingDirectoryLock) return true;
+    pid_t pid = static_cast<pid_t>(std::atol(std::string(digits).c_str()));
+    return pid == getpid() || (kill(pid, 0) != 0 && errno == ESRCH);
+}
+
+// Removes what earlier rewrites of the named file left behind. A temporary file a live
+// program is still writing is left alone; should one be taken all the same (a program of
+// another machine or container), that program's rename fails and its old file stays whole.
+void RemoveStaleTemporaryFiles(const std::string& name) {
+    int saved = errno;
+    if (DIR* dir = opendir(".")) {
+        std::vector<std::string> stale;
+        while (dirent* entry = readdir(dir))
+            if (StaleTemporaryFile(entry->d_name, name)) stale.push_back(entry->d_name);
+        closedir(dir);
+        for (const std::string& entry : stale) {
+            struct stat info;
+            if (lstat(entry.c_str(), &info) == 0 && S_ISREG(info.st_mode)) unlink(entry.c_str());
+        }
+    }
+    errno = saved;
+}
+
+// Opens the temporary file that a rewrite of name goes to; the file keeps its permissions.
+void StartRewrite(const std::string& name) {
+    struct stat old;
+    mode_t permissions;
+    if (stat(name.c_str(), &old) == 0) {
+        if (access(name.c_str(), W_OK) != 0) RaiseErrno();
+        permissions = old.st_mode & 07777;
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        permissions = 0666 & ~mask;
+    }
+    std::string temp = TemporaryPrefix(name) + std::to_string(getpid()) + ".XXXXXX";
+    int fd = mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) RaiseErrno();
+    file.mode = FileMode::writing;
+    file.name = name;
+    file.fd = fd;
+    file.tempName = temp;
+    file.permissions = permissions;
+}
+
 // Undoes a write or append that cannot finish, keeping errno for the report.
 void UndoFile() {
     int saved = errno;
@@ -186,6 +274,7 @@ void SyncDirectory() {
 }
 
 void FinishFile() {
+    file.pending += file.tail;
     if (!WritePending() || fsync(file.fd) != 0) FailFile();
     if (file.mode == FileMode::writing) {
         if (fchmod(file.fd, file.permissions) != 0) FailFile();
@@ -196,6 +285,7 @@ void FinishFile() {
         file.fd = -1;
         if (rename(file.tempName.c_str(), file.name.c_str()) != 0) FailFile();
         SyncDirectory();
+        RemoveStaleTemporaryFiles(file.name);
     } else {
         CloseDescriptor();
     }
@@ -392,23 +482,20 @@ std::string ReplyItem(const std::string& line) {
 }
 
 std::string ReadLine(const std::string& prompt, bool showQuestionMark) {
-    constexpr size_t kMaxReply = 255;
     PrintText(prompt);
     if (showQuestionMark) PrintText("? ");
 
-    struct Echo {
-        int row, column, scrollsThen;
-    };
+    // The reply stays on its row: the last column is left for the cursor, so the echo never
+    // wraps onto the rows below, where it would overwrite what they show. A row holds fewer
+    // than the 255 characters a string may have, so that limit is never reached.
+    const int row = screen.cursorRow;
+    const int firstColumn = screen.cursorColumn;
     std::string reply;
-    std::vector<Echo> echoes;
     auto eraseLast = [&] {
-        Echo echo = echoes.back();
-        echoes.pop_back();
         reply.pop_back();
-        int row = echo.row - (scrolls - echo.scrollsThen);
-        if (row < 1) return;
-        CellAt(row, echo.column).ch = ' ';
-        Locate(row, echo.column);
+        int column = firstColumn + Len(reply);
+        CellAt(row, column).ch = ' ';
+        Locate(row, column);
     };
 
     screen.cursorVisible = true;
@@ -420,9 +507,11 @@ std::string ReadLine(const std::string& prompt, bool showQuestionMark) {
             if (!reply.empty()) eraseLast();
         } else if (key == kEscape) {
             while (!reply.empty()) eraseLast();
-        } else if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32 &&
-                   reply.size() < kMaxReply) {
-            echoes.push_back({screen.cursorRow, screen.cursorColumn, scrolls});
+        } else if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32) {
+            if (screen.cursorColumn >= kColumns) {
+                WarningBeep();
+                continue;
+            }
             reply += key;
             PutChar(static_cast<unsigned char>(key[0]));
         }
@@ -562,6 +651,11 @@ void Sound(int frequency, double ticks) {
     WaitEnded();
 }
 
+void WarningBeep() {
+    Sound(2000, 1);
+    Sound(1500, 1);
+}
+
 double FreeStringSpace() { return theDevice->FreeSpace(); }
 
 int EquipmentByte() { return theDevice->EquipmentByte(); }
@@ -570,26 +664,14 @@ int EquipmentByte() { return theDevice->EquipmentByte(); }
 
 void OpenForReading(const std::string& name) {
     CloseAll();
-    int fd = open(name.c_str(), O_RDONLY);
+    int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) RaiseErrno();
     std::string data;
-    struct stat info;
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
-        data.reserve(static_cast<size_t>(info.st_size));
-    char chunk[1 << 16];
-    for (;;) {
-        ssize_t n = read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            int saved = errno;
-            close(fd);
-            errno = saved;
-            RaiseErrno();
-        }
-        if (n == 0) break;
-        data.append(chunk, static_cast<size_t>(n));
-    }
+    bool read = ReadWholeFile(fd, data);
+    int saved = errno;
     close(fd);
+    errno = saved;
+    if (!read) RaiseErrno();
     file.mode = FileMode::reading;
     file.name = name;
     file.end = std::min(data.find('\x1a'), data.size());
@@ -599,41 +681,41 @@ void OpenForReading(const std::string& name) {
 
 void OpenForWriting(const std::string& name) {
     CloseAll();
-    struct stat old;
-    mode_t permissions;
-    if (stat(name.c_str(), &old) == 0) {
-        if (access(name.c_str(), W_OK) != 0) RaiseErrno();
-        permissions = old.st_mode & 07777;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        permissions = 0666 & ~mask;
-    }
-    std::string temp = "." + name + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) RaiseErrno();
-    file.mode = FileMode::writing;
-    file.name = name;
-    file.fd = fd;
-    file.tempName = temp;
-    file.permissions = permissions;
+    StartRewrite(name);
 }
 
+// The new lines go where a reader will find them: on a line of their own after the last one
+// of the data. A file whose data ends at a Ctrl-Z keeps the Ctrl-Z and every byte after it,
+// after the new lines; as that moves bytes the file already has, it is rewritten, in the
+// same safe way as any rewrite.
 void OpenForAppending(const std::string& name) {
     CloseAll();
-    int fd = open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0666);
+    int fd = open(name.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) RaiseErrno();
+    // Only a plain file has lines to follow; a device (a printer, /dev/full) is written to.
+    std::string data;
     struct stat info;
-    if (fstat(fd, &info) != 0) {
+    if (fstat(fd, &info) != 0 || (S_ISREG(info.st_mode) && !ReadWholeFile(fd, data))) {
         int saved = errno;
         close(fd);
         errno = saved;
         RaiseErrno();
     }
-    file.mode = FileMode::appending;
-    file.name = name;
-    file.fd = fd;
-    file.oldLength = info.st_size;
+    size_t end = std::min(data.find('\x1a'), data.size());
+    bool lineOpen = end > 0 && data[end - 1] != '\n' && data[end - 1] != '\r';
+    if (end < data.size()) {
+        close(fd);
+        StartRewrite(name);
+        file.tail = data.substr(end);
+        data.resize(end);
+        file.pending = std::move(data);
+    } else {
+        file.mode = FileMode::appending;
+        file.name = name;
+        file.fd = fd;
+        file.oldLength = static_cast<off_t>(data.size());
+    }
+    if (lineOpen) file.pending += "\r\n";
 }
 
 void WriteLine(std::string_view s) {
@@ -643,40 +725,42 @@ void WriteLine(std::string_view s) {
     if (file.pending.size() >= (1 << 20) && !WritePending()) FailFile();
 }
 
-std::string ReadItem() { return std::string(ReadItemInPlace()); }
-
-std::string_view ReadItemInPlace() {
-    RequireMode(FileMode::reading);
-    // Local copies: a long file is read a byte at a time through here.
-    const std::string_view data(file.data.data(), file.end);
-    size_t at = file.position;
-    while (at < data.size() && data[at] == ' ') ++at;
+std::string_view FieldOfLine(std::string_view line, size_t& at) {
+    while (at < line.size() && line[at] == ' ') ++at;
     size_t start, length;
-    if (at < data.size() && data[at] == '"') {
-        size_t close = std::min(data.find('"', at + 1), data.size());
+    if (at < line.size() && line[at] == '"') {
+        size_t close = std::min(line.find('"', at + 1), line.size());
         start = at + 1;
         length = close - start;
-        at = std::min(close + 1, data.size());
-        while (at < data.size() && !IsFieldEnd(data[at])) ++at;  // text after the quotes is dropped
+        at = std::min(line.find(',', close), line.size());  // text after the quotes is dropped
     } else {
         start = at;
-        while (at < data.size() && !IsFieldEnd(data[at])) ++at;
+        at = std::min(line.find(',', at), line.size());
         length = at - start;
     }
-    file.position = at;
-    ConsumeDelimiter();
     constexpr size_t kLongestField = 255;
-    return data.substr(start, std::min(length, kLongestField));
+    return line.substr(start, std::min(length, kLongestField));
 }
 
-std::string_view FileBytes() {
+std::string ReadItem() {
     RequireMode(FileMode::reading);
-    return std::string_view(file.data.data(), file.end);
+    const std::string_view data(file.data.data(), file.end);
+    size_t lineStart = file.position;
+    size_t lineEnd = lineStart;
+    while (lineEnd < data.size() && data[lineEnd] != '\r' && data[lineEnd] != '\n') ++lineEnd;
+    std::string_view line = data.substr(lineStart, lineEnd - lineStart);
+    size_t at = 0;
+    std::string field(FieldOfLine(line, at));
+    file.position = lineStart + at;
+    ConsumeDelimiter();
+    return field;
 }
 
-size_t ReadPosition() {
+std::string_view RestOfFile() {
     RequireMode(FileMode::reading);
-    return file.position;
+    std::string_view rest(file.data.data() + file.position, file.end - file.position);
+    file.position = file.end;
+    return rest;
 }
 
 std::string TakeFileBytes() {
@@ -711,18 +795,6 @@ void SkipEmptyLines() {
     while (file.position < file.end && passedOver(file.data[file.position])) ++file.position;
 }
 
-long FilledLinesLeft() {
-    RequireMode(FileMode::reading);
-    std::string_view left(file.data.data() + file.position, file.end - file.position);
-    long lines = 0;
-    while (!left.empty()) {
-        size_t end = std::min(left.find('\n'), left.size());
-        if (left.substr(0, end).find_first_not_of(" \r") != std::string_view::npos) ++lines;
-        left.remove_prefix(std::min(end + 1, left.size()));
-    }
-    return lines;
-}
-
 void CloseAll() {
     if (file.mode == FileMode::writing || file.mode == FileMode::appending) {
         FinishFile();
@@ -732,6 +804,25 @@ void CloseAll() {
 }
 
 void AbandonFile() { UndoFile(); }
+
+// On the directory rather than the file: a rewrite puts a new file in the old one's place,
+// which would leave a lock on the file behind with the old one.
+bool LockFile(const std::string& name) {
+    static int directory = -1;
+    if (directory >= 0) return true;
+    int fd = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        bool held = errno == EWOULDBLOCK;
+        close(fd);
+        // A file system that has no locks cannot tell; the program runs as it did without.
+        return !held;
+    }
+    directory = fd;
+    holdingDirectoryLock = true;
+    RemoveStaleTemporaryFiles(name);
+    return true;
+}
 
 void InjectWriteFailure(long long afterBytes, int errnum) {
     writesBeforeFailure = afterBytes;

@@ -47,6 +47,7 @@ std::string ReadKey();
 // Waits for a key without polling: a waiting program is woken by the key alone.
 std::string AwaitKey();
 std::string UpperCase(const std::string& s);
+// A reply stops at the end of the row it starts on: a key past it gets the warning beep.
 std::string ReadLine(const std::string& prompt, bool showQuestionMark = true);
 
 // The text that PrintNumber writes: sign blank or "-", the digits, one trailing blank.
@@ -104,26 +105,30 @@ std::string Time();  // HH:MM:SS
 double Timer();      // seconds since midnight
 void Delay(double seconds);
 void Sound(int frequency, double ticks);  // 18.2 ticks a second
+// A key or answer that is not taken.
+void WarningBeep();
 double FreeStringSpace();
 int EquipmentByte();
 
 // ---- Files: one open at a time, in the current directory --------------------------------
 // A file opened for writing is written to a temporary file beside it and takes its name
-// only when CloseAll succeeds, so a failure at any byte leaves the old file whole. A file
-// opened for appending is cut back to its old length when the append fails.
+// only when CloseAll succeeds, so a failure at any byte leaves the old file whole; what
+// rewrites that never finished left behind is removed then. A file opened for appending is
+// cut back to its old length when the append fails. Reading, a Ctrl-Z ends the data.
 
 void OpenForReading(const std::string& name);
 void OpenForWriting(const std::string& name);
+// The lines appended follow the last line of the data on lines of their own: a last line
+// without its line end gets one first, and a Ctrl-Z with the bytes after it stays after them.
 void OpenForAppending(const std::string& name);
 void WriteLine(std::string_view s);
+// One field: blanks at its start skipped; a field in double quotes runs to the next quote
+// on its line and loses them; any other to the first comma or line end. A CR LF pair is one
+// line end. At most 255 characters are kept.
 std::string ReadItem();
-// The field ReadItem reads, left where it stands in the file's bytes: valid while the file
-// is open, and in the bytes TakeFileBytes hands over.
-std::string_view ReadItemInPlace();
-// The bytes of the file open for reading, up to the end of its data, and the place in them
-// where the next read starts.
-std::string_view FileBytes();
-size_t ReadPosition();
+// The same rule on one line (it holds no CR or LF), from at: at is left on the comma that
+// ended the field, or at the end of the line.
+std::string_view FieldOfLine(std::string_view line, size_t& at);
 // Closes the file open for reading, handing over its bytes up to the end of its data, so
 // that a long file need not be copied to be kept.
 std::string TakeFileBytes();
@@ -132,12 +137,16 @@ bool AtEnd();
 // Passes over blanks and line ends, so that empty lines between records are not read as
 // fields.
 void SkipEmptyLines();
-// The lines left to read that hold more than blanks: how much room to make before reading
-// a long file, rather than growing into it.
-long FilledLinesLeft();
+// The unread data of the file open for reading, to its end, all at once, for a reader that
+// takes a whole file apart itself. It lasts until the file is closed.
+std::string_view RestOfFile();
 void CloseAll();
 // Drops the open file without finishing it: a write in progress leaves no trace.
 void AbandonFile();
+// An advisory lock that keeps the named file for this program for the rest of the run, so
+// that a second program cannot rewrite it without what this one adds. False when another
+// program holds it. What killed rewrites of the file left behind is removed.
+bool LockFile(const std::string& name);
 // For the tests: once file writes have taken afterBytes more bytes, the next write fails
 // with errnum (ENOSPC, EIO ...), once.
 void InjectWriteFailure(long long afterBytes, int errnum);

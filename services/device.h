@@ -24,10 +24,15 @@ struct ScreenBuffer {
     bool cursorVisible = false;  // shown while a reply line is typed
 };
 
+// Thrown by a device whose terminal has gone away: hung up, or answering end of file or an
+// input/output error. Nobody is left to answer a question, so the program ends at once.
+struct TerminalLost {};
+
 class Device {
 public:
     virtual ~Device() = default;
-    // Shows the buffer as it stands; called whenever the program waits.
+    // Shows the buffer as it stands; called whenever the program waits. Throws TerminalLost
+    // once the terminal has gone away, as PollKey does.
     virtual void Present(const ScreenBuffer& screen) = 0;
     // The next key in ReadKey form ("" none, one byte, or "\0" + scan code); waits at most
     // waitMilliseconds for one to arrive, or until one does for kWaitForKey.
@@ -55,6 +60,9 @@ public:
     virtual ~Clock() = default;
     virtual LocalTime Now() = 0;
     virtual void Sleep(double seconds) = 0;
+    // Seconds from an arbitrary start on a clock that only runs forward: for measuring how
+    // long something takes, whatever happens to the time of day meanwhile.
+    virtual double Elapsed() = 0;
 };
 
 // One byte stream to the printer. Send returns 0, or the run-time error code of the

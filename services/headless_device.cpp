@@ -35,6 +35,11 @@ void FakeClock::Sleep(double seconds) {
     elapsed += seconds;
 }
 
+double FakeClock::Elapsed() {
+    elapsed += stepPerReading;
+    return elapsed;
+}
+
 void FakeClock::Set(LocalTime time) {
     start = time;
     elapsed = 0;
@@ -73,6 +78,9 @@ HeadlessDevice::HeadlessDevice() {
 HeadlessDevice::~HeadlessDevice() { StopProgram(); }
 
 void HeadlessDevice::Present(const ScreenBuffer& screen) {
+    if (loseTerminalAtPresentation >= 0 && presentations + 1 >= loseTerminalAtPresentation)
+        terminalLost = true;
+    if (terminalLost) throw TerminalLost{};
     presented = screen;
     ++presentations;
 }
@@ -85,6 +93,7 @@ std::string HeadlessDevice::PollKey(int) {
         return key;
     };
     if (stopping) throw ScriptEnded{};
+    if (terminalLost) throw TerminalLost{};
     if (!keys.empty()) return nextKey();
     long seen = wakeups;
     idle = true;
@@ -92,6 +101,7 @@ std::string HeadlessDevice::PollKey(int) {
     changed.wait(lock, [&] { return wakeups != seen || stopping; });
     idle = false;
     if (stopping) throw ScriptEnded{};
+    if (terminalLost) throw TerminalLost{};
     return keys.empty() ? "" : nextKey();
 }
 
@@ -103,13 +113,17 @@ double HeadlessDevice::FreeSpace() { return freeSpace; }
 
 int HeadlessDevice::EquipmentByte() { return equipmentByte; }
 
-void HeadlessDevice::Shell(const std::string& command) { shellCommands.push_back(command); }
+void HeadlessDevice::Shell(const std::string& command) {
+    shellCommands.push_back(command);
+    if (onShell) onShell();
+}
 
 void HeadlessDevice::StartProgram(std::function<void()> program) {
     StopProgram();
     std::unique_lock<std::mutex> lock(mutex);
     over = false;
     stopping = false;
+    terminalLost = false;
     idle = false;
     programFailure = nullptr;
     thread = std::thread([this, program] {
@@ -147,6 +161,12 @@ void HeadlessDevice::StopProgram() {
     }
     if (thread.joinable()) thread.join();
     keys.clear();
+}
+
+void HeadlessDevice::LoseTerminal() {
+    std::unique_lock<std::mutex> lock(mutex);
+    terminalLost = true;
+    if (!over) RunUntilIdle(lock);
 }
 
 bool HeadlessDevice::ProgramOver() {

@@ -20,11 +20,13 @@ class FakeClock : public Clock {
 public:
     LocalTime Now() override;
     void Sleep(double seconds) override;
+    double Elapsed() override;
     void Set(LocalTime time);
     void Advance(double seconds);
     double elapsed = 0;                   // seconds since the start time
     std::vector<double> sleeps;           // every wait of the program, in order
     std::function<void(double)> onSleep;  // called before each wait
+    double stepPerReading = 0;            // time that passes at each reading of Elapsed
 
 private:
     LocalTime start{2026, 12, 20, 19, 30, 0, 0};
@@ -73,6 +75,10 @@ public:
     void QueueKey(const std::string& key);
     void AdvanceClock(double seconds);
     void StopProgram();  // unwinds the program, if it still runs
+    // The terminal goes away: the program's next key poll, and its presentation from the
+    // given one on (counted as `presentations` counts them), throw TerminalLost.
+    void LoseTerminal();
+    long loseTerminalAtPresentation = -1;
     bool ProgramOver();
     std::exception_ptr programFailure;  // an exception the program did not catch
 
@@ -80,6 +86,7 @@ public:
     CapturePrinter printer;
     std::vector<SoundMade> sounds;
     std::vector<std::string> shellCommands;
+    std::function<void()> onShell;           // called as each command runs, while the program waits
     std::vector<ScreenBuffer> pauseScreens;  // the screen at each wait of a second or more
     ScreenBuffer presented;
     long presentations = 0;  // how often the screen was presented
@@ -97,5 +104,6 @@ private:
     bool idle = false;
     bool over = true;
     bool stopping = false;
+    bool terminalLost = false;
     long wakeups = 0;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -23,25 +22,12 @@ const char kLogSheetFile[] = "LOGSHEET.PRN";
 constexpr int kTimeOut = 24, kOutOfPaper = 27, kDeviceError = 57;
 constexpr int kRetryMilliseconds = 20;
 
-using Moment = std::chrono::steady_clock::time_point;
-
-Moment Now() { return std::chrono::steady_clock::now(); }
-
-Moment DeadlineAfter(double seconds) {
-    return Now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                       std::chrono::duration<double>(seconds));
+int MillisecondsUntil(Clock& clock, double deadline) {
+    double left = (deadline - clock.Elapsed()) * 1000;
+    return static_cast<int>(std::clamp(left, 0.0, static_cast<double>(kRetryMilliseconds)));
 }
 
-int MillisecondsUntil(Moment deadline) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Now()).count();
-    return static_cast<int>(std::clamp<long long>(left, 0, kRetryMilliseconds));
-}
-
-void Pause(int milliseconds) {
-    timespec pause{0, milliseconds * 1000000L};
-    while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
-    }
-}
+void Pause(Clock& clock, int milliseconds) { clock.Sleep(milliseconds / 1000.0); }
 
 // A printer whose reader has gone away must give an error, not end the program with SIGPIPE.
 class PipeSignalHeld {
@@ -100,16 +86,16 @@ bool IsParallelPort(int fd) {
 // A device: written without blocking, so that a printer that takes nothing for the time
 // limit is a time-out instead of a console that hangs. Only a parallel port says why it
 // stopped; for any other device every failed write is an input/output error.
-int WriteToDevice(int fd, const std::string& bytes, double timeLimit) {
+int WriteToDevice(int fd, const std::string& bytes, Clock& clock, double timeLimit) {
     bool parallel = IsParallelPort(fd);
     PipeSignalHeld held;
-    Moment deadline = DeadlineAfter(timeLimit);
+    double deadline = clock.Elapsed() + timeLimit;
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
         if (n > 0) {
             done += static_cast<size_t>(n);
-            deadline = DeadlineAfter(timeLimit);
+            deadline = clock.Elapsed() + timeLimit;
             int status = 0;
             if (parallel && ioctl(fd, LPGETSTATUS, &status) == 0) {
                 if (int code = PrinterStatusCode(status); code != 0) return code;
@@ -118,10 +104,10 @@ int WriteToDevice(int fd, const std::string& bytes, double timeLimit) {
         }
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (Now() >= deadline) return kTimeOut;
+            if (clock.Elapsed() >= deadline) return kTimeOut;
             pollfd wanted{fd, POLLOUT, 0};
             // A port that cannot be polled answers at once; the pause keeps that from spinning.
-            if (poll(&wanted, 1, MillisecondsUntil(deadline)) > 0) Pause(1);
+            if (poll(&wanted, 1, MillisecondsUntil(clock, deadline)) > 0) Pause(clock, 1);
             continue;
         }
         if (parallel && n < 0 && errno == ENOSPC) return kOutOfPaper;
@@ -133,18 +119,18 @@ int WriteToDevice(int fd, const std::string& bytes, double timeLimit) {
 // Opens a named printer for writing only: it is never created and never run. A printer
 // that is there but does not answer (a pipe with no reader, a port in use) is waited for
 // up to the time limit.
-int OpenNamed(const std::string& path, double timeLimit, int& code) {
-    Moment deadline = DeadlineAfter(timeLimit);
+int OpenNamed(const std::string& path, Clock& clock, double timeLimit, int& code) {
+    double deadline = clock.Elapsed() + timeLimit;
     for (;;) {
         int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd >= 0) return fd;
         if (errno == EINTR) continue;
         if (errno == ENXIO || errno == EBUSY || errno == EAGAIN) {
-            if (Now() >= deadline) {
+            if (clock.Elapsed() >= deadline) {
                 code = kTimeOut;
                 return -1;
             }
-            Pause(MillisecondsUntil(deadline));
+            Pause(clock, MillisecondsUntil(clock, deadline));
             continue;
         }
         // A parallel port out of paper may refuse to open at all.
@@ -161,11 +147,12 @@ int PrinterStatusCode(int status) {
     return 0;
 }
 
-LogSheetPrinter::LogSheetPrinter()
-    : LogSheetPrinter(std::getenv("TALLYRIG_PRINTER") ? std::getenv("TALLYRIG_PRINTER") : "") {}
+LogSheetPrinter::LogSheetPrinter(Clock& clock)
+    : LogSheetPrinter(std::getenv("TALLYRIG_PRINTER") ? std::getenv("TALLYRIG_PRINTER") : "",
+                      clock) {}
 
-LogSheetPrinter::LogSheetPrinter(const std::string& named, double timeLimit)
-    : named_(named), timeLimit_(timeLimit) {}
+LogSheetPrinter::LogSheetPrinter(const std::string& named, Clock& clock, double timeLimit)
+    : named_(named), clock_(clock), timeLimit_(timeLimit) {}
 
 // The printer is opened for each line, so nothing stays open between lines and a printer
 // that comes back after trouble is simply found again.
@@ -176,7 +163,7 @@ int LogSheetPrinter::Send(const std::string& bytes) {
         if (fd < 0) return kDeviceError;
     } else {
         int code = 0;
-        fd = OpenNamed(named_, timeLimit_, code);
+        fd = OpenNamed(named_, clock_, timeLimit_, code);
         if (fd < 0) return code;
     }
     struct stat info;
@@ -189,7 +176,7 @@ int LogSheetPrinter::Send(const std::string& bytes) {
         code = AppendToFile(fd, bytes);
         if (close(fd) != 0 && code == 0) code = kDeviceError;  // a file system that writes late
     } else {
-        code = WriteToDevice(fd, bytes, timeLimit_);
+        code = WriteToDevice(fd, bytes, clock_, timeLimit_);
         close(fd);
     }
     return code;

@@ -12,14 +12,16 @@ constexpr double kPrinterTimeLimit = 5;
 
 class LogSheetPrinter : public PrinterPort {
 public:
-    // The printer that TALLYRIG_PRINTER names, or LOGSHEET.PRN.
-    LogSheetPrinter();
+    // The printer that TALLYRIG_PRINTER names, or LOGSHEET.PRN; the time limit is measured
+    // on `clock`.
+    explicit LogSheetPrinter(Clock& clock);
     // A named printer path, or "" for LOGSHEET.PRN.
-    explicit LogSheetPrinter(const std::string& named, double timeLimit = kPrinterTimeLimit);
+    LogSheetPrinter(const std::string& named, Clock& clock, double timeLimit = kPrinterTimeLimit);
     int Send(const std::string& bytes) override;
 
 private:
     std::string named_;
+    Clock& clock_;
     double timeLimit_;
 };
 

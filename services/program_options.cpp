@@ -1,7 +1,10 @@
 #include "services/program_options.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
+
+#include "services/console_services.h"
 
 int AnswerCommandLine(int argc, char** argv, const char* program, const char* helpText) {
     if (argc < 2) return -1;
@@ -29,4 +32,11 @@ int AnswerCommandLine(int argc, char** argv, const char* program, const char* he
         return 1;
     }
     return 0;
+}
+
+bool ClaimFile(const char* program, const std::string& name, const char* undone) {
+    if (LockFile(name)) return true;
+    std::fprintf(stderr, "%s: %s is in use by another tallyrig or logsort; %s\n", program,
+                 (std::filesystem::current_path() / name).c_str(), undone);
+    return false;
 }

@@ -20,6 +20,14 @@ LocalTime SystemClock::Now() {
             static_cast<int>(now.tv_nsec / 1000000)};
 }
 
+// Read at every line the programs write, so a clock that costs next to nothing to read; its
+// resolution of a few milliseconds is ample for what is measured with it.
+double SystemClock::Elapsed() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 void SystemClock::Sleep(double seconds) {
     if (!(seconds > 0)) return;
     timespec remaining{};

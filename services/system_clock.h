@@ -7,4 +7,5 @@ class SystemClock : public Clock {
 public:
     LocalTime Now() override;
     void Sleep(double seconds) override;
+    double Elapsed() override;
 };

@@ -4,6 +4,8 @@
 #include "services/console_services.h"
 
 #include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -196,13 +198,19 @@ void RestoreAndTerminate() {
 #ifdef TALLYRIG_ASAN
 // Under AddressSanitizer its own handlers report memory faults; taking those signals over
 // would swallow the report.
-constexpr int kFatalSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGABRT};
+constexpr int kFatalSignals[] = {SIGTERM, SIGINT, SIGQUIT, SIGABRT};
 #else
-constexpr int kFatalSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT,
-                                 SIGSEGV, SIGBUS, SIGFPE, SIGABRT};
+constexpr int kFatalSignals[] = {SIGTERM, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGABRT};
 #endif
 constexpr int kFatalSignalCount = sizeof kFatalSignals / sizeof kFatalSignals[0];
 struct sigaction previousActions[kFatalSignalCount];
+struct sigaction previousHangUpAction;
+
+// A hang-up is not fatal on the spot: the program is told at its next screen update or key
+// poll and unwinds from there, so that a rewrite under way is abandoned whole.
+volatile std::sig_atomic_t hungUp = 0;
+
+extern "C" void NoteHangUp(int) { hungUp = 1; }
 
 void InstallRestorers() {
     static bool atExitRegistered = false;
@@ -217,6 +225,10 @@ void InstallRestorers() {
     for (int i = 0; i < kFatalSignalCount; ++i) {
         sigaction(kFatalSignals[i], &action, &previousActions[i]);
     }
+    struct sigaction hangUp {};
+    hangUp.sa_handler = NoteHangUp;
+    sigemptyset(&hangUp.sa_mask);
+    sigaction(SIGHUP, &hangUp, &previousHangUpAction);
     previousTerminate = std::set_terminate(RestoreAndTerminate);
     if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(RestoreAtExit);
 }
@@ -225,6 +237,7 @@ void RemoveRestorers() {
     for (int i = 0; i < kFatalSignalCount; ++i) {
         sigaction(kFatalSignals[i], &previousActions[i], nullptr);
     }
+    sigaction(SIGHUP, &previousHangUpAction, nullptr);
     std::set_terminate(previousTerminate);
     if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(nullptr);
 }
@@ -246,7 +259,7 @@ extern "C" void __asan_on_error() { RestoreTerminal(); }
 
 // ---- Start and end --------------------------------------------------------------------------
 
-TerminalDevice::TerminalDevice() {
+TerminalDevice::TerminalDevice(PlainColours plain) : plainColours_(plain) {
     UseUtf8Locale();
     initscr();
     // After initscr, which would take an ESCDELAY from the environment instead.
@@ -303,6 +316,7 @@ void TerminalDevice::Close() {
 
 void TerminalDevice::Present(const ScreenBuffer& screen) {
     if (!open_) return;
+    CheckTerminal();
     if (tooSmall_) {
         shown_ = screen;  // kept for the repaint once the window is large enough
         return;
@@ -362,7 +376,9 @@ TerminalDevice::Pen TerminalDevice::PenFor(const Cell& cell) const {
     int background = cell.bg & 7;
     Pen pen;
     pen.blink = (cell.fg & kBlink) != 0;
-    switch (colourMode_) {
+    // Grey on black painted as on a terminal without colours is the terminal's own colours.
+    bool plain = plainColours_ == PlainColours::terminalDefault && cell.fg == 7 && cell.bg == 0;
+    switch (plain ? ColourMode::none : colourMode_) {
     case ColourMode::sixteen:
         pen.foreground = kCursesColour[foreground & 7] + (foreground >= 8 ? 8 : 0);
         pen.background = kCursesColour[background];
@@ -427,8 +443,22 @@ void TerminalDevice::PlaceCursor(const ScreenBuffer& screen) {
     cursorKnown_ = true;
 }
 
+// The delays some terminal descriptions ask for after a control ("$<5>") are for terminals
+// on slow lines; they are left out rather than sent as text.
 void TerminalDevice::Emit(const char* controls) {
-    if (controls != nullptr) output_ += controls;
+    if (controls == nullptr) return;
+    for (std::string_view rest = controls; !rest.empty();) {
+        size_t delay = rest.find("$<");
+        size_t close = delay == std::string_view::npos ? delay : rest.find('>', delay);
+        if (close == std::string_view::npos) {
+            output_ += rest;
+            break;
+        }
+        std::string_view inside = rest.substr(delay + 2, close - delay - 2);
+        bool isDelay = !inside.empty() && inside.find_first_not_of("0123456789.*/") == inside.npos;
+        output_ += rest.substr(0, isDelay ? delay : close + 1);
+        rest.remove_prefix(close + 1);
+    }
 }
 
 void TerminalDevice::WriteOutput() {
@@ -476,6 +506,38 @@ void TerminalDevice::ShowTooSmallNotice() {
     doupdate();
 }
 
+// ---- A terminal that goes away ---------------------------------------------------------------
+
+// A terminal that has gone away without a hang-up reaching us (its session is led by a
+// tracer or another wrapper, and the window was closed or the connection dropped) answers
+// every update and every read with an error; carrying on would spin unseen for good.
+void TerminalDevice::CheckTerminal() {
+    bool gone = hungUp != 0;
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO}) {
+        pollfd state{fd, 0, 0};
+        if (poll(&state, 1, 0) == 1 && (state.revents & (POLLHUP | POLLERR | POLLNVAL)))
+            gone = true;
+    }
+    if (gone) Lost();
+}
+
+// No key came: a wait that ran out, or a read that failed or found the end of the input.
+void TerminalDevice::CheckInputEnded() {
+    if (errno == EIO) Lost();
+    // Input that is readable yet holds no byte is the end of it.
+    pollfd state{STDIN_FILENO, POLLIN, 0};
+    int waiting = 0;
+    if (poll(&state, 1, 0) == 1 && (state.revents & POLLIN) &&
+        (ioctl(STDIN_FILENO, FIONREAD, &waiting) != 0 || waiting == 0)) {
+        Lost();
+    }
+}
+
+void TerminalDevice::Lost() {
+    Close();
+    throw TerminalLost{};
+}
+
 // ---- Keys -----------------------------------------------------------------------------------
 
 int TerminalDevice::NextInput(int waitMilliseconds) {
@@ -495,8 +557,13 @@ void TerminalDevice::PushBack(int input) { pending_.push_front(input); }
 
 std::string TerminalDevice::PollKey(int waitMilliseconds) {
     if (!open_) return "";
+    CheckTerminal();
+    errno = 0;
     int input = NextInput(waitMilliseconds);
-    if (input == kNoInput) return "";
+    if (input == kNoInput) {
+        CheckInputEnded();
+        return "";
+    }
     if (input == KEY_RESIZE) {
         FitToWindow();
         return "";
@@ -651,7 +718,14 @@ void TerminalDevice::Shell(const std::string& command) {
     if (child == 0) {
         signal(SIGINT, SIG_DFL);
         signal(SIGQUIT, SIG_DFL);
-        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        // A command that is not there is passed over in silence: the shell's "not found"
+        // would land on the operator's screen. The first word is looked up the way the shell
+        // itself would (builtins and the PATH), and only a command found is run.
+        static const char kRunIfFound[] =
+            "c=$1; set -f; set -- $c; command -v \"$1\" >/dev/null 2>&1 || exit 127; "
+            "set +f; eval \"$c\"";
+        execl("/bin/sh", "sh", "-c", kRunIfFound, "sh", command.c_str(),
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     if (child > 0) {

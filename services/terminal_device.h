@@ -8,9 +8,13 @@
 
 #include "services/device.h"
 
+// How cells in the power-on colours, light grey on black, are shown: in those colours, as on
+// the PC, or in the terminal's own default colours, for a program that sets none of its own.
+enum class PlainColours { pcGrey, terminalDefault };
+
 class TerminalDevice : public Device {
 public:
-    TerminalDevice();
+    explicit TerminalDevice(PlainColours plain = PlainColours::pcGrey);
     ~TerminalDevice() override;
     TerminalDevice(const TerminalDevice&) = delete;
     TerminalDevice& operator=(const TerminalDevice&) = delete;
@@ -66,6 +70,10 @@ private:
     void FitToWindow();
     void ShowTooSmallNotice();
 
+    void CheckTerminal();
+    void CheckInputEnded();
+    [[noreturn]] void Lost();
+
     int NextInput(int waitMilliseconds);
     void PushBack(int input);
     std::string Decode(int input);
@@ -91,5 +99,6 @@ private:
     bool penKnown_ = false;
     std::string output_;       // the update being built
     void* input_ = nullptr;    // the curses pad the keys are read through
+    PlainColours plainColours_;
     std::deque<int> pending_;  // input read ahead while deciding what a byte meant
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 #include "services/console_services.h"
 #include "stations/parallel_work.h"
@@ -10,15 +11,74 @@ const std::string kStationFileName = "NET-LOG.DAT";
 
 namespace {
 
-// Empty lines between records are passed over; false once no data is left.
-bool AtNextRecord() {
-    SkipEmptyLines();
-    return !AtEnd();
+// A record as the reader finds it: its fields, left where they stand in the file's data, and
+// its line when the record is a line of three fields of its own.
+struct FieldsFound {
+    std::string_view fields[3];
+    std::string_view line;
+    bool ownLine = false;
+};
+
+// Where the line from at ends: at its CR or LF, whichever comes first.
+size_t LineEnd(std::string_view data, size_t at) {
+    size_t end = std::min(data.find('\n', at), data.size());
+    return std::min(data.substr(0, end).find('\r', at), end);
 }
 
-// Three fields make a record, whatever lines they stand on.
-void ReadRecordFields(std::string_view (&fields)[3]) {
-    for (std::string_view& field : fields) field = ReadItemInPlace();
+// Three fields make a record, as the programs write it, and fields of short lines are
+// joined up to three. A line of three fields or more always starts a record: so a damaged
+// line (a field lost, a quote left open) costs only its own record, never those after it.
+// A quoted field ends with its line, since no program writes one across a line end.
+// Both the console's station file and the sort utility's read through here, so that the two
+// cannot come to read a file differently.
+template <typename Found>
+void FindStationRecords(std::string_view data, Found&& found) {
+    FieldsFound part;
+    int taken = 0;
+    auto finish = [&] {
+        if (taken == 0) return;
+        found(part);
+        part = FieldsFound{};
+        taken = 0;
+    };
+    std::vector<std::string_view> fields;
+    size_t at = 0;
+    while (at < data.size()) {
+        size_t end = LineEnd(data, at);
+        std::string_view line = data.substr(at, end - at);
+        at = end + (data.substr(end, 2) == "\r\n" ? 2 : 1);
+        if (line.find_first_not_of(' ') == std::string_view::npos) continue;  // empty lines
+        fields.clear();
+        for (size_t field = 0;; ++field) {
+            fields.push_back(FieldOfLine(line, field));
+            if (field == line.size()) break;
+        }
+        if (fields.size() >= 3) finish();
+        if (fields.size() == 3) {
+            found(FieldsFound{{fields[0], fields[1], fields[2]}, line, true});
+            continue;
+        }
+        for (std::string_view field : fields) {
+            part.fields[taken] = field;
+            if (++taken == 3) finish();
+        }
+    }
+    finish();
+}
+
+// One record a line, as the programs write the file: room made at once rather than grown.
+size_t LinesIn(std::string_view bytes) {
+    size_t lines = 0;
+    for (const char* at = bytes.data();
+         const void* end = std::memchr(at, '\n', bytes.data() + bytes.size() - at);
+         at = static_cast<const char*>(end) + 1)
+        ++lines;
+    return lines;
+}
+
+StationRecord RecordOf(const FieldsFound& found) {
+    return {std::string(found.fields[0]), std::string(found.fields[1]),
+            std::string(found.fields[2])};
 }
 
 }  // namespace
@@ -26,15 +86,17 @@ void ReadRecordFields(std::string_view (&fields)[3]) {
 StationRecords ReadStationRecords() {
     CloseAll();
     OpenForReading(kStationFileName);
-    StationRecords records(1);
-    // One record a line, as the programs write the file.
-    records.reserve(static_cast<size_t>(FilledLinesLeft()) + 1);
-    std::string_view fields[3];
-    while (AtNextRecord()) {
-        ReadRecordFields(fields);
-        records.push_back({std::string(fields[0]), std::string(fields[1]), std::string(fields[2])});
-    }
+    StationRecords records = StationRecordsOf(RestOfFile());
     CloseAll();
+    return records;
+}
+
+StationRecords StationRecordsOf(std::string_view data) {
+    StationRecords records(1);
+    records.reserve(LinesIn(data) + 2);
+    FindStationRecords(data, [&records](const FieldsFound& found) {
+        records.push_back(RecordOf(found));
+    });
     return records;
 }
 
@@ -48,6 +110,7 @@ bool WrittenInQuotes(std::string_view field) {
            std::any_of(field.begin(), field.end(), [](char c) { return c == ','; });
 }
 
+// Neither can hold a quote, a CR, an LF or a Ctrl-Z: the reader and the replies give none.
 void AppendField(std::string& line, const std::string& field) {
     bool quoted = WrittenInQuotes(field);
     if (quoted) line += '"';
@@ -66,38 +129,22 @@ void JoinStationLine(const StationRecord& record, std::string& line) {
     AppendField(line, record.qth);
 }
 
-constexpr bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-
-// True when the record's fields stand in bytes from start to the end of its line exactly as
-// StationLine would write them, so that the line can be written back as it stands.
-bool WrittenAsItStands(std::string_view bytes, size_t start, const std::string_view (&fields)[3]) {
-    const char* at = bytes.data() + start;
-    const char* end = bytes.data() + bytes.size();
+// True when the record is its own line, its fields standing in it exactly as StationLine
+// would write them, so that the line can be written back as it stands.
+bool WrittenAsItStands(const FieldsFound& found) {
+    if (!found.ownLine) return false;
+    const char* at = found.line.data();
+    const char* end = at + found.line.size();
     for (size_t k = 0; k < 3; ++k) {
-        const std::string_view field = fields[k];
-        if (field.data() != at || WrittenInQuotes(field) ||
-            std::any_of(field.begin(), field.end(), [](char c) { return IsLineEnd(c); })) {
-            return false;
-        }
+        const std::string_view field = found.fields[k];
+        if (field.data() != at || WrittenInQuotes(field)) return false;
         at += field.size();
         if (k < 2) {
             if (at == end || *at != ',') return false;
             ++at;
-        } else if (at != end && !IsLineEnd(*at)) {
-            return false;
         }
     }
-    return true;
-}
-
-// Room for one record a line, as the programs write the file.
-size_t LinesIn(std::string_view bytes) {
-    size_t lines = 0;
-    for (const char* at = bytes.data();
-         const void* end = std::memchr(at, '\n', bytes.data() + bytes.size() - at);
-         at = static_cast<const char*>(end) + 1)
-        ++lines;
-    return lines;
+    return at == end;
 }
 
 // A line written as it stands has no comma inside its call.
@@ -133,26 +180,22 @@ CompactStationFile ReadCompactStationFile() {
     CloseAll();
     OpenForReading(kStationFileName);
     CompactStationFile file;
-    const std::string_view bytes = FileBytes();
+    file.bytes = TakeFileBytes();
+    const std::string_view bytes = file.bytes;
     // Places in the bytes are kept in four bytes each; in a file too long for that every
     // record is kept whole.
     const bool placesFit = bytes.size() < kKeptWhole;
     file.lineAt.reserve(LinesIn(bytes) + 2);
     file.lineAt.push_back(0);
-    std::string_view fields[3];
-    while (AtNextRecord()) {
-        const size_t start = ReadPosition();
-        ReadRecordFields(fields);
-        if (placesFit && WrittenAsItStands(bytes, start, fields)) {
-            file.lineAt.push_back(static_cast<std::uint32_t>(start));
+    FindStationRecords(bytes, [&](const FieldsFound& found) {
+        if (placesFit && WrittenAsItStands(found)) {
+            file.lineAt.push_back(static_cast<std::uint32_t>(found.line.data() - bytes.data()));
         } else {
             if (file.keptWhole.size() >= kKeptWhole) RaiseError(7);  // past what memory holds
             file.lineAt.push_back(kKeptWhole | static_cast<std::uint32_t>(file.keptWhole.size()));
-            file.keptWhole.push_back(
-                {std::string(fields[0]), std::string(fields[1]), std::string(fields[2])});
+            file.keptWhole.push_back(RecordOf(found));
         }
-    }
-    file.bytes = TakeFileBytes();
+    });
     return file;
 }
 

@@ -20,10 +20,14 @@ using StationRecords = std::vector<StationRecord>;
 
 extern const std::string kStationFileName;
 
-// Reads the whole station file. Three fields make a record, whatever lines they stand on;
-// empty lines between records are passed over, and a last record that lacks fields keeps
-// them empty. A missing file raises error 53.
+// Reads the whole station file. A missing file raises error 53.
 StationRecords ReadStationRecords();
+// The records of a station file's data (to its Ctrl-Z). Every line of three fields, as the
+// programs write them, is one record; the fields of shorter lines are joined up to three; a
+// line of more gives the rest to the next record. Empty lines are passed over, and a record
+// that lacks fields keeps them empty. Whatever this makes of a file, written again it reads
+// back as the same records.
+StationRecords StationRecordsOf(std::string_view data);
 
 // The record's line without its CR LF: the fields joined by commas, nothing quoted but a
 // field that would not read back whole otherwise.

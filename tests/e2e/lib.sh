@@ -17,6 +17,7 @@ set -euo pipefail
 export LC_ALL=C.UTF-8  # so that ${line:column:length} counts characters, not bytes
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
 E2E_TERM=${E2E_TERM:-xterm-256color}
+E2E_NO_COLOR=${E2E_NO_COLOR:-} # NO_COLOR for the program; unset when empty
 unset TMUX # the tests' own server, even when they are started from inside tmux
 
 E2E_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/tallyrig-e2e.XXXXXX")
@@ -63,7 +64,8 @@ e2e_start() {
     program=$(realpath "$1")
     shift
     tmux_ new-session -d -s e2e -x 80 -y 25 -c "$E2E_DIR" -- \
-        env -u LC_ALL -u NO_COLOR -u TALLYRIG_PRINTER LANG=C.UTF-8 TERM="$E2E_TERM" \
+        env -u LC_ALL -u NO_COLOR -u TALLYRIG_PRINTER ${E2E_NO_COLOR:+NO_COLOR="$E2E_NO_COLOR"} \
+        LANG=C.UTF-8 TERM="$E2E_TERM" \
         sh "$E2E_META/run.sh" "$E2E_META" "$program" "$@"
 }
 
@@ -260,12 +262,17 @@ start_console() {
         type_text C
         wait_for "clock on screen (Y/N)?"
         type_text N
-        wait_for "print a log sheet (Y/N)?"
-        type_text N
-        wait_for "before quiting (Y/N)?"
-        type_text N
-        wait_for "IS THE ABOVE CORRECT? (Y/N)"
-        type_text Y
-        wait_for "ENTER CALL?"
+        answer_no_log_sheet_no_sort
     fi
+}
+
+# From the log sheet question on: no log sheet, no sorting, confirmed; the main screen follows.
+answer_no_log_sheet_no_sort() {
+    wait_for "print a log sheet (Y/N)?"
+    type_text N
+    wait_for "before quiting (Y/N)?"
+    type_text N
+    wait_for "IS THE ABOVE CORRECT? (Y/N)"
+    type_text Y
+    wait_for "ENTER CALL?"
 }

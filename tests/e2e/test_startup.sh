@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A first start in an empty directory, in a real terminal: the title screen, the questions,
 # the printer check and the clock program, one check-in of a new station with the log sheet
-# on, then Alt-Q. Afterwards NET.CFG, NET-LOG.DAT and the log sheet must be exactly as the
+# on, then Alt-Q with the clock program gone from the PATH. Afterwards NET.CFG, NET-LOG.DAT and the log sheet must be exactly as the
 # console writes them.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -80,6 +80,8 @@ send_keys M-q
 wait_for "ARE YOU SURE YOU WANT TO QUIT (Y/N)?"
 type_text y
 expect_exited 0
+# The clock program that is gone is passed over without a word from the shell.
+screen_lacks "not found" || fail "the shell's complaint about the missing clock program showed"
 
 # ---- What is left on disk -------------------------------------------------------------------
 

@@ -23,7 +23,7 @@ void CheckInNew(Scenario& s, const std::string& call, const std::string& name,
 }
 
 std::string PausedText(Scenario& s, int row, int column, int length) {
-    return RowOf(s.device.pauseScreens.back(), row).substr(column - 1, length);
+    return RowOf(s.pauseScreen(), row).substr(column - 1, length);
 }
 
 void ExpectMainScreen(Scenario& s, int promptRow) {

@@ -121,6 +121,19 @@ std::string Scenario::text(int row, int column, int length) const {
 
 Cell Scenario::cell(int row, int column) const { return Screen().cells[row - 1][column - 1]; }
 
+const ScreenBuffer& Scenario::pauseScreen(int index) const {
+    static const ScreenBuffer none;
+    const std::vector<ScreenBuffer>& pauses = device.pauseScreens;
+    size_t at = index < 0 ? pauses.size() - 1 : static_cast<size_t>(index);
+    if (pauses.empty() || at >= pauses.size()) {
+        ADD_FAILURE() << "the program made " << pauses.size() << " pauses, none numbered " << index
+                      << "; the screen:\n"
+                      << screenText();
+        return none;
+    }
+    return pauses[at];
+}
+
 int Scenario::cursorRow() const { return Screen().cursorRow; }
 int Scenario::cursorColumn() const { return Screen().cursorColumn; }
 

@@ -60,6 +60,9 @@ public:
     std::string row(int row) const;  // all 80 characters
     std::string text(int row, int column, int length) const;
     Cell cell(int row, int column) const;
+    // The screen at the program's wait of a second or more number `index` (from 0), or at
+    // its last one. With no such wait the test fails, and a blank screen is returned.
+    const ScreenBuffer& pauseScreen(int index = -1) const;
     int cursorRow() const;
     int cursorColumn() const;
     void expectRow(int row, int column, const std::string& text) const;
@@ -86,7 +89,7 @@ private:
 // Station file lines QQ1ABC,NAME1,TOWN1 to QQnABC,NAMEn,TOWNn.
 std::vector<std::string> NumberedStations(int n);
 
-// All 80 characters of a row of a screen kept earlier, such as one of device.pauseScreens.
+// All 80 characters of a row of a screen kept earlier, such as a pauseScreen.
 std::string RowOf(const ScreenBuffer& screen, int row);
 
 // Sound sequences the program makes.

@@ -52,13 +52,13 @@ TEST(DropCall, TheOnlyStationEndingSoIsMarkedInEverySlotOfBothCheckIns) {
         EXPECT_EQ(c.traffic, "") << slot;
         EXPECT_EQ(c.name, slot == 4 ? "BOB" : "ANNA") << slot;
     }
-    EXPECT_EQ(yourCount, 2);
+    s.expectRow(23, 35, "YOUR COUNT:  2 ");
     EXPECT_EQ(lastSlot, 5);
 
     // Dropped once, the station is no longer there to drop.
     s.alt('D').type("C").type("1ABC").enter();
     EXPECT_EQ(PausedText(s, 22, 30, 35), "1ABC IS NOT ENTERED AT THIS TIME.  ");
-    EXPECT_EQ(s.device.pauseScreens.back().cells[21][29].fg, kLightCyan);
+    EXPECT_EQ(s.pauseScreen().cells[21][29].fg, kLightCyan);
     ExpectMainScreen(s);
     EXPECT_EQ(CheckInList[1].call, "QQ1ABC *");
 }
@@ -283,7 +283,7 @@ TEST(EditEntry, SeveralMatchesAskForTheSlotNumber) {
     ExpectMainScreen(s);
     EXPECT_EQ(CheckInList[5].name, "CARLA");
     EXPECT_EQ(CheckInList[5].time, CheckInList[4].time);
-    EXPECT_EQ(yourCount, 4);
+    s.expectRow(23, 35, "YOUR COUNT:  4 ");
 }
 
 TEST(EditEntry, TheNumberMayNameAnySlotInUseAndNothingElse) {
@@ -345,7 +345,7 @@ TEST(EditEntry, NoMatchAndADroppedStation) {
     s.alt('D').type("C").type("GHI").enter();
     s.alt('E').type("GHI").enter();
     EXPECT_EQ(PausedText(s, 12, 20, 35), "THAT CALL HAS NOT BEEN ENTERED YET!");
-    EXPECT_EQ(s.device.pauseScreens.back().cells[11][19].fg, kYellow);
+    EXPECT_EQ(s.pauseScreen().cells[11][19].fg, kYellow);
     EXPECT_EQ(s.device.clock.sleeps.back(), 3);
     ExpectMainScreen(s);
     s.alt('E').type("GHI *").enter();  // only a key with the mark finds it
@@ -515,7 +515,7 @@ TEST(DeleteEntry, TheCountFallsOnlyWhenTheStationHasNoSlotLeft) {
         if (c.number != nullptr) s.type(c.number).enter();
         s.expectRow(14, 15, "ARE YOU SURE YOU WISH TO DELETE THIS ENTRY (Y/N)?");
         s.type("Y");
-        EXPECT_EQ(yourCount, c.countAfter) << c.typed << c.dropFirst;
+        s.expectRow(23, 35, "YOUR COUNT:  " + std::to_string(c.countAfter) + " ");
         EXPECT_EQ(lastSlot, 3) << c.typed;
     }
 }
@@ -527,7 +527,7 @@ TEST(DeleteEntry, ACallThatBeginsAnotherStationsCallLeavesTheCount) {
     CheckInNew(s, "QQ1AB", "ABE", "HILL");
     s.alt('X').type("QQ1AB").enter().type("Y");
     EXPECT_EQ(lastSlot, 1);
-    EXPECT_EQ(yourCount, 2);  // QQ1ABC begins with QQ1AB
+    s.expectRow(23, 35, "YOUR COUNT:  2 ");  // QQ1ABC begins with QQ1AB
 }
 
 TEST(DeleteEntry, NoEnterAndNoCandidateChangeNothing) {
@@ -545,7 +545,7 @@ TEST(DeleteEntry, NoEnterAndNoCandidateChangeNothing) {
     ExpectMainScreen(s);
     EXPECT_EQ(lastSlot, 2);
     EXPECT_EQ(CheckInList[2].call, "QQ3ABC+");
-    EXPECT_EQ(yourCount, 1);
+    s.expectRow(23, 35, "YOUR COUNT:  1 ");
 }
 
 // Fourteen candidates fill rows 4 to 17; row 18 says how many more, and only the ones shown
@@ -587,7 +587,7 @@ TEST(DeleteEntry, AnOpenBatchMovesDownWithItsTypedCalls) {
     s.enter().enter();
     ExpectMainScreen(s);
     EXPECT_EQ(CheckInList[3].call, "QQ9XYZ");
-    EXPECT_EQ(yourCount, 3);
+    s.expectRow(23, 35, "YOUR COUNT:  3 ");
 }
 
 // A call of the open batch whose completion was put off with M has its call already; taking
@@ -601,7 +601,7 @@ TEST(DeleteEntry, ACallOfTheOpenBatchLeavesTheBatchWhereItStarts) {
     s.alt('X').type("DEF").enter().type("Y");
     EXPECT_EQ(pendingStart, 2);
     EXPECT_EQ(CheckInList[2].scratchCall, "XYZ");
-    EXPECT_EQ(yourCount, 2);
+    s.expectRow(23, 35, "YOUR COUNT:  2 ");
     s.enter();
     s.expectRow(2, 25, "QQ9XYZ, DORA IN WESTTOWN");
     s.enter().enter();
@@ -675,7 +675,7 @@ TEST_F(FullListTest, TheChangingCommandsKeepToTheirRows) {
     s.type("5").enter().type("Y");
     EXPECT_EQ(lastSlot, 199);
     EXPECT_EQ(currentSlot, 200);
-    EXPECT_EQ(yourCount, 40);
+    s.expectRow(23, 35, "YOUR COUNT:  40 ");
     // Slot 200 is free again for a call.
     s.type("QS1FUL").enter();
     EXPECT_EQ(lastSlot, 200);

@@ -2,8 +2,9 @@
 // count and the full check-in list.
 #include <gtest/gtest.h>
 
-#include "net/console_state.h"
+#include "checkin/call_entry.h"
 #include "harness/scenario.h"
+#include "net/console_state.h"
 #include "stations/station_file.h"
 
 namespace {
@@ -39,7 +40,7 @@ void FillList(int last) {
 std::string PausedText(Scenario& s, int row, int column, int length) {
     std::string text;
     for (int c = column; c < column + length; ++c)
-        text += static_cast<char>(s.device.pauseScreens.back().cells[row - 1][c - 1].ch);
+        text += static_cast<char>(s.pauseScreen().cells[row - 1][c - 1].ch);
     return text;
 }
 
@@ -117,9 +118,34 @@ TEST(NewStation, NameAndQthAreAskedAndTheStationIsAddedAtOnce) {
     s.expectRow(8, 20, "WHAT IS THE TRAFFIC? (IF NONE - PRESS ENTER)");
 
     s.enter();
-    EXPECT_EQ(yourCount, 1);
+    s.expectRow(23, 35, "YOUR COUNT:  1 ");
     EXPECT_EQ(CheckInList[1].name, "EVE");
     EXPECT_EQ(CheckInList[1].qth, "LAKE SIDE");
+}
+
+TEST(NewStation, ItsLineIsFoundAtTheNextStartWhateverTheFileEndedWith) {
+    const struct {
+        std::string old, added;
+    } cases[] = {
+        {"QQ1AAA,ANNA,NORTH\r\n\x1a", "QQ1AAA,ANNA,NORTH\r\nQQ5EEE,EVE,WEST\r\n\x1a"},
+        {"QQ4DDD,DAVE,EAST", "QQ4DDD,DAVE,EAST\r\nQQ5EEE,EVE,WEST\r\n"},
+    };
+    for (const auto& c : cases) {
+        {
+            Scenario s;
+            s.writeFile("NET-LOG.DAT", c.old);
+            s.start().type("QQ5EEE").enter().enter().enter();
+            s.type("eve").enter().type("west").enter();
+            EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), c.added);
+        }
+
+        // At the next start the station is on file: its ending finds it.
+        Scenario next;
+        next.writeFile("NET-LOG.DAT", c.added);
+        next.start().type("EEE").enter().enter();
+        next.expectRow(2, 25, "QQ5EEE, EVE IN WEST");
+        EXPECT_EQ(StationCount(), 2);
+    }
 }
 
 TEST(NewStation, EmptyAnswersGiveNAAndALongQthIsCutTo25) {
@@ -147,7 +173,7 @@ TEST(NewStation, IsFoundByItsNextCheckInAndCountsOnce) {
     s.type("XYZ").enter().enter();
     s.expectRow(2, 25, "QQ2XYZ, BOB IN SOUTH");
     CompleteWithoutTraffic(s);
-    EXPECT_EQ(yourCount, 1);
+    s.expectRow(23, 35, "YOUR COUNT:  1 ");
     EXPECT_EQ(CheckInList[1].call, "QQ2XYZ");
     EXPECT_EQ(CheckInList[2].call, "QQ2XYZ");
     EXPECT_EQ(currentSlot, 3);
@@ -162,10 +188,10 @@ TEST(NewStation, ARepeatedCheckInCountsOnceWhateverItsEarlierSlotShows) {
         FillList(1);
         CheckInList[1].call = earlier;
         s.type("QQ1ABC").enter();
-        EXPECT_EQ(yourCount, 2);
         s.enter();
         CompleteWithoutTraffic(s);
-        EXPECT_EQ(yourCount, std::string(earlier) == "XQQ1ABC" ? 2 : 1) << earlier;
+        s.expectRow(23, 35,
+                    std::string(earlier) == "XQQ1ABC" ? "YOUR COUNT:  2 " : "YOUR COUNT:  1 ");
         EXPECT_EQ(CheckInList[2].call, "QQ1ABC");
     }
 }
@@ -191,7 +217,7 @@ TEST(Batch, SuffixCallsComeFirstAndTheSuffixShowsOnlyWhenRetyped) {
     EXPECT_EQ(CheckInList[1].call, "QQ9XYZ");
     EXPECT_EQ(CheckInList[2].call, "QQ1ABC");
     EXPECT_EQ(CheckInList[3].call, "QQ2DEF");
-    EXPECT_EQ(yourCount, 3);
+    s.expectRow(23, 35, "YOUR COUNT:  3 ");
 }
 
 TEST(Batch, ANewCallWithASuffixIsLoggedWithoutIt) {
@@ -221,7 +247,8 @@ TEST(Batch, ScratchRemovesTheCallAndTheNextOneTakesItsSlot) {
     s.expectRow(2, 25, "QQ9XYZ, DORA IN WESTTOWN");
     EXPECT_EQ(currentSlot, 2);
     EXPECT_EQ(lastSlot, 2);
-    EXPECT_EQ(yourCount, 2);
+    CompleteWithoutTraffic(s);
+    s.expectRow(23, 35, "YOUR COUNT:  2 ");
     CompleteWithoutTraffic(s);
     s.expectRow(23, 35, "YOUR COUNT:  2 ");
     EXPECT_EQ(CheckInList[2].call, "QQ9XYZ");
@@ -262,7 +289,7 @@ TEST(Batch, MoreAtTheFourthCallOfFive) {
         s.expectRow(2, 25, shown);
         CompleteWithoutTraffic(s);
     }
-    EXPECT_EQ(yourCount, 7);
+    s.expectRow(23, 35, "YOUR COUNT:  7 ");
     EXPECT_EQ(CheckInList[7].call, "QR2ABC");
     EXPECT_EQ(currentSlot, 8);
 }
@@ -276,9 +303,9 @@ TEST(Batch, TheTenthCallStartsTheCompletionAndMoreMakesElevenPending) {
     s.type("GHI").enter();  // the tenth: not echoed, the completion starts at once
     s.expectRow(2, 25, "QQ0AA ");
     s.expectRow(6, 17, "IF NOT, ENTER THE CORRECT CALL NOW? ");
-    EXPECT_EQ(yourCount, 10);
     s.type("M").enter();
     s.expectRow(10, 24, "ENTER CALL? _");
+    s.expectRow(23, 35, "YOUR COUNT:  10 ");
     s.type("JKL").enter();  // eleven pending
     s.expectRow(2, 25, "QQ0AA ");
     EXPECT_EQ(lastSlot, 11);
@@ -298,7 +325,6 @@ TEST(CompleteCall, AShortUnknownCallMustBeCompleted) {
     for (const char* answer : {"S", "M", "ZZZ"}) {
         s.type(answer).enter();
         s.expectRow(8, 19, "YOU MUST ENTER THE COMPLETE CALL?      ");
-        EXPECT_EQ(yourCount, 1) << answer;
     }
     s.enter();  // nothing typed: the call is scratched
     s.expectRow(23, 35, "YOUR COUNT:  0 ");
@@ -333,6 +359,51 @@ TEST(Correction, ACorrectionOfAFoundCallThatIsNotOnFileIsANewStation) {
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), StationFileBytes() + "QQ6NEW,IDA,COVE\r\n");
 }
 
+TEST(Correction, AnAnswerTheCallFieldWouldRefuseIsAskedForAgain) {
+    Scenario s;
+    s.stationFile(kStations);
+    s.start().type("ABC").enter().enter();
+    s.takeSounds();
+    for (const char* answer : {"QQ1 HELLO WORLD", "\"QQ6 NEW\"", "QQ6-NEW", "QQ6\x82"}) {
+        s.type(answer).enter();
+        EXPECT_EQ(s.takeSounds(), kWarningBeep) << answer;
+        s.expectRow(6, 17, "IF NOT, ENTER THE CORRECT CALL NOW?                            ");
+        EXPECT_EQ(s.cursorColumn(), 53) << answer;
+        s.expectRow(2, 25, "QQ1ABC, ANNA IN NORTHTOWN");
+    }
+    // What the item rule leaves of a reply is judged: the call before a comma is taken.
+    s.type("qq6new, then more").enter();
+    s.expectRow(8, 22, "WHAT IS THE NAME? ");
+    EXPECT_EQ(CheckInList[1].call, "QQ6NEW");
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), StationFileBytes());
+}
+
+TEST(CompleteCall, AnAnswerTheCallFieldWouldRefuseIsAskedForAgain) {
+    Scenario s;
+    s.stationFile(kStations);
+    s.start().type("ZZ").enter().enter().enter();
+    s.takeSounds();
+    s.type("ZZ 9").enter();
+    EXPECT_EQ(s.takeSounds(), kWarningBeep);
+    s.expectRow(8, 19, "YOU MUST ENTER THE COMPLETE CALL?      ");
+    s.expectColour(8, 19, kYellow);
+    s.type("QQ7ZZ").enter();
+    s.expectRow(8, 22, "WHAT IS THE NAME? ");
+    EXPECT_EQ(CheckInList[1].call, "QQ7ZZ");
+}
+
+TEST(CallRules, AWholeCallIsLettersDigitsAndSlashesUpTo43) {
+    const struct {
+        std::string call;
+        bool taken;
+    } cases[] = {
+        {"QQ1ABC", true}, {"qq1abc/m", true}, {"/", true},        {std::string(43, 'A'), true},
+        {"", false},      {"QQ1 ABC", false}, {"QQ1ABC ", false}, {std::string(44, 'A'), false},
+        {"QQ1,A", false}, {"QQ1\x1b", false}, {"QQ1\x82", false}, {std::string("Q\0", 2), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FollowsCallRules(c.call), c.taken) << c.call;
+}
+
 // ---- The 200 slots of the list ----------------------------------------------------------
 
 TEST(FullList, ACallThatWouldNeedSlot201IsRefused) {
@@ -350,21 +421,20 @@ TEST(FullList, ACallThatWouldNeedSlot201IsRefused) {
     EXPECT_EQ(s.takeSounds(), kErrorBeep);
     ASSERT_EQ(s.device.pauseScreens.size(), pauses + 1);
     std::string shown;
-    for (int c = 27; c < 52; ++c)
-        shown += static_cast<char>(s.device.pauseScreens.back().cells[20][c - 1].ch);
+    for (int c = 27; c < 52; ++c) shown += static_cast<char>(s.pauseScreen().cells[20][c - 1].ch);
     EXPECT_EQ(shown, "THE CHECK-IN LIST IS FULL");
     EXPECT_EQ(s.device.clock.sleeps.back(), 3);
     EXPECT_EQ(s.row(21), std::string(80, ' '));
     s.expectRow(11, 24, "ENTER CALL? _   ");
     EXPECT_EQ(currentSlot, 201);
     EXPECT_EQ(lastSlot, 200);
-    EXPECT_EQ(yourCount, 200);
     EXPECT_EQ(CheckInList[201].scratchCall, "");
     EXPECT_EQ(CheckInList[201].call, "");
 
     s.enter();  // the batch in slot 200 is completed as usual
     s.expectRow(2, 25, "QQ1ABC, ANNA IN NORTHTOWN");
     CompleteWithoutTraffic(s);
+    s.expectRow(23, 35, "YOUR COUNT:  200 ");
     EXPECT_EQ(currentSlot, 201);
     EXPECT_EQ(CheckInList[200].call, "QQ1ABC");
     s.type("GHI").enter();
@@ -403,8 +473,7 @@ TEST(FullList, TheLastSlotTakesAFurtherItemButNoMore) {
     s.type("TWO").enter();                  // slot 200
     EXPECT_EQ(s.takeSounds(), kErrorBeep);  // line 3 would need slot 201
     std::string shown;
-    for (int c = 30; c < 55; ++c)
-        shown += static_cast<char>(s.device.pauseScreens.back().cells[12][c - 1].ch);
+    for (int c = 30; c < 55; ++c) shown += static_cast<char>(s.pauseScreen().cells[12][c - 1].ch);
     EXPECT_EQ(shown, "THE CHECK-IN LIST IS FULL");
     s.expectRow(23, 35, "YOUR COUNT:  199 ");
     EXPECT_EQ(CheckInList[200].call, "QQ1ABC+");

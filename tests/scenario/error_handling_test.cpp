@@ -3,7 +3,9 @@
 // of a failure that comes back at every start.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include "net/colour_scheme.h"
 #include "net/console_state.h"
@@ -12,6 +14,7 @@
 #include "harness/scenario.h"
 #include "logprint/log_sheet.h"
 #include "services/console_services.h"
+#include "stations/station_file.h"
 
 namespace {
 
@@ -219,7 +222,7 @@ TEST(OutOfMemory, WithTheLogSheetOnOnlyTheCountsArePrinted) {
     RunOutOfMemory(s, 12);
     EXPECT_TRUE(s.ended());
     ASSERT_FALSE(s.device.pauseScreens.empty());
-    EXPECT_EQ(RowOf(s.device.pauseScreens.back(), 23).substr(30, 17), "ONE MOMENT PLEASE");
+    EXPECT_EQ(RowOf(s.pauseScreen(), 23).substr(30, 17), "ONE MOMENT PLEASE");
     EXPECT_EQ(s.device.clock.sleeps.back(), 5);
     EXPECT_EQ(s.device.printer.bytes, "\r\n" + Blanks(4) + "START COUNT WAS  12 " + Blanks(7) +
                                           "YOUR COUNT IS  2 " + Blanks(11) +
@@ -246,18 +249,95 @@ TEST(OutOfMemory, PrinterTroubleInThePrintout) {
     }
 }
 
+// ---- The marker of each place ---------------------------------------------------------------
+
+// Runs one operation of the console as the program would at that place, reporting a
+// failure on the report screen as the program does.
+void ReportFailureOf(Scenario& s, std::function<void()> operation) {
+    s.startProgram([operation] {
+        SetPrinterTroubleHandler(ShowPrinterScreen);
+        UseColourScheme(1);
+        StartConsoleState();
+        try {
+            operation();
+        } catch (const RunTimeError& error) {
+            ReportRunTimeError(error);
+        }
+    });
+}
+
+// The places whose failures the other tests do not report: each must name its own marker,
+// not the one of the place before it.
+TEST(RunTimeErrors, EachPlaceReportsItsOwnMarker) {
+    // A current directory that is gone: nothing can be created in it.
+    auto noDirectory = [](Scenario& s) { std::filesystem::remove(s.directory); };
+    const struct {
+        const char* place;
+        int code, marker;
+        std::function<void(Scenario&)> fail;
+    } places[] = {
+        {"creating a missing NET.CFG", 53, 110,
+         [&](Scenario& s) {
+             noDirectory(s);
+             s.startAtTitle();
+         }},
+        {"creating a missing NET-LOG.DAT", 53, 210,
+         [&](Scenario& s) {
+             noDirectory(s);
+             ReportFailureOf(s, LoadStationFile);
+         }},
+        {"adding a new station's line", 61, 220,
+         [](Scenario& s) {
+             s.start().type("QQ5NEW").enter().enter().enter().type("dan").enter().type("lake");
+             InjectWriteFailure(0, ENOSPC);
+             s.enter();
+             InjectWriteFailure(-1, 0);
+         }},
+        {"a page header", 24, 320,
+         [](Scenario& s) {
+             s.device.printer.FailAt(2, 24);
+             ReportFailureOf(s, [] {
+                 printLogSheet = 1;
+                 logLinesOnPage = 49;
+                 CheckInList[1] = {"QQ1AB", "ANNA", "NORTHTOWN", "", "19:30:00", "AB"};
+                 PrintCheckInLine(1);
+             });
+         }},
+        {"the check-ins at the out-of-memory stop", 24, 340,
+         [](Scenario& s) {
+             RunOutOfMemory(s.start());
+             s.device.printer.FailAt(7, 24);  // the second slot
+             s.type("Y").type(" ");
+         }},
+        {"the counts at the out-of-memory stop", 24, 350,
+         [](Scenario& s) {
+             RunOutOfMemory(s.start());
+             s.device.printer.FailAt(11, 24);  // the line before the counts
+             s.type("Y").type(" ");
+         }},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.place);
+        Scenario s;
+        place.fail(s);
+        ASSERT_FALSE(s.device.pauseScreens.empty()) << "no report";
+        ExpectReport(s.pauseScreen(0), place.code, place.marker);
+    }
+}
+
 // ---- The report and the restart ----------------------------------------------------------
 
 TEST(RunTimeErrors, ATimeOutIsReportedAndTheProgramStartsAgain) {
     Scenario s;
     s.writeFile("NET.CFG", kLogSheetOn);
+    s.stationFile({"QQ1ABC,ANNA,NORTHTOWN"});
     s.start().type(" ");
     previousCount = 5;
     // The same failure twice in a row: each run reached the main screen, so each restarts.
     for (int time = 1; time <= 2; ++time) {
-        s.device.printer.FailAt(s.device.printer.linesSent + 2, 24);
-        s.alt('W');
-        ExpectReport(s.device.pauseScreens.back(), 24, 330);
+        s.device.printer.FailAt(s.device.printer.linesSent + 1, 24);
+        s.type("ABC").enter().enter().enter().enter();  // the check-in's log line
+        ExpectReport(s.pauseScreen(), 24, 310);
         EXPECT_EQ(s.device.clock.sleeps.back(), 5);
         EXPECT_FALSE(s.ended());
         s.expectRow(8, 29, "Tallyrig Program");
@@ -275,7 +355,7 @@ TEST(RunTimeErrors, AFailureAtEveryStartEndsTheProgram) {
     s.writeFile("NET.CFG", kLogSheetOn);
     s.device.printer.FailAt(1, 24, 1000);
     s.startAtTitle().passTitle().type(" ");
-    ExpectReport(s.device.pauseScreens.back(), 24, 300);
+    ExpectReport(s.pauseScreen(), 24, 300);
     s.passTitle().type(" ");
     // The second time the report stays until a key, and the program ends.
     ExpectReport(Screen(), 24, 300);
@@ -303,7 +383,7 @@ TEST(RunTimeErrors, AFileThatCannotBeReadEndsTheProgramAfterTwoStarts) {
         std::filesystem::create_directory(file.name);
         s.startAtTitle();
         ASSERT_FALSE(s.device.pauseScreens.empty()) << file.name;
-        ExpectReport(s.device.pauseScreens.back(), 75, file.marker);
+        ExpectReport(s.pauseScreen(), 75, file.marker);
         ExpectReport(Screen(), 75, file.marker);
         s.type(" ");
         EXPECT_EQ(s.exitStatus, 1) << file.name;
@@ -311,17 +391,44 @@ TEST(RunTimeErrors, AFileThatCannotBeReadEndsTheProgramAfterTwoStarts) {
     }
 }
 
+// The same code at another place is another failure: the console starts again. Here NET.CFG
+// cannot be read, and while its report is up the operator mends it, but NET-LOG.DAT cannot
+// be read either.
+TEST(RunTimeErrors, TheSameCodeAtAnotherPlaceStartsAgain) {
+    Scenario s;
+    std::filesystem::create_directory("NET.CFG");
+    auto recordPause = s.device.clock.onSleep;
+    int reports = 0;
+    s.device.clock.onSleep = [&](double seconds) {
+        recordPause(seconds);
+        if (seconds == 5 && ++reports == 1) {
+            std::filesystem::remove("NET.CFG");
+            s.writeFile("NET.CFG", kLogSheetOff);
+            std::filesystem::create_directory("NET-LOG.DAT");
+        }
+    };
+    s.startAtTitle();
+    ASSERT_EQ(s.device.pauseScreens.size(), 2u) << "the second failure did not start again";
+    ExpectReport(s.pauseScreen(0), 75, 100);
+    ExpectReport(s.pauseScreen(1), 75, 200);
+    // The third start fails as the second did: that one ends the program.
+    ExpectReport(Screen(), 75, 200);
+    s.expectRow(16, 20, "THE SAME ERROR STOPPED THE LAST START TOO,");
+    s.type(" ");
+    EXPECT_EQ(s.exitStatus, 1);
+}
+
 TEST(RunTimeErrors, DifferentFailuresInARowRestartAgain) {
     Scenario s;
     s.writeFile("NET.CFG", kLogSheetOn);
     s.device.printer.FailAt(1, 24);
     s.startAtTitle().passTitle().type(" ");
-    ExpectReport(s.device.pauseScreens.back(), 24, 300);
+    ExpectReport(s.pauseScreen(), 24, 300);
     // Now NET.CFG cannot be replaced: a failure of another kind, so another restart.
     s.escape();
     InjectWriteFailure(0, EIO);
     s.type("CNNNY");
-    ExpectReport(s.device.pauseScreens.back(), 57, 120);
+    ExpectReport(s.pauseScreen(), 57, 120);
     EXPECT_FALSE(s.ended());
     s.expectRow(8, 29, "Tallyrig Program");
 }

@@ -43,7 +43,7 @@ TEST(ListCommands, EachSaysSoOnAnEmptyListForThreeSeconds) {
         s.alt(c.key);
         ASSERT_EQ(s.device.pauseScreens.size(), pauses + 1) << c.key;
         EXPECT_EQ(PausedText(s, c.row, c.column, Len(c.text)), c.text) << c.key;
-        EXPECT_EQ(s.device.pauseScreens.back().cells[c.row - 1][c.column - 1].fg, c.colour)
+        EXPECT_EQ(s.pauseScreen().cells[c.row - 1][c.column - 1].fg, c.colour)
             << c.key;
         EXPECT_EQ(s.device.clock.sleeps.back(), 3) << c.key;
         ExpectMainScreen(s);
@@ -79,7 +79,7 @@ TEST(ListEntries, EverySlotAsStoredWithItsContinuationSlotsAndTimes) {
     s.type("Z");
     ExpectMainScreen(s);
     EXPECT_EQ(lastSlot, 4);
-    EXPECT_EQ(yourCount, 2);
+    s.expectRow(23, 35, "YOUR COUNT:  2 ");
 }
 
 TEST(ListEntries, FifteenSlotsAreOnePageAndTheSixteenthTurnsIt) {
@@ -162,7 +162,7 @@ TEST(ListTraffic, NoTrafficOnTheHook) {
     CheckInKnown(s, "QQ2DEF");
     s.alt('T');
     EXPECT_EQ(PausedText(s, 12, 17, 46), "There is not traffic on the hook at this time.");
-    EXPECT_EQ(RowOf(s.device.pauseScreens.back(), 3), Blank());
+    EXPECT_EQ(RowOf(s.pauseScreen(), 3), Blank());
     EXPECT_EQ(s.device.clock.sleeps.back(), 3);
     ExpectMainScreen(s);
 }
@@ -260,7 +260,7 @@ TEST_F(FindTest, MissesBeepAndEmptyRepliesGoStraightBack) {
     for (const auto& miss : misses) {
         s.alt(miss.key).type(miss.reply).enter();
         EXPECT_EQ(PausedText(s, miss.row, 22, Len(miss.shown)), miss.shown);
-        EXPECT_EQ(s.device.pauseScreens.back().cells[miss.row - 1][21].fg, kYellow);
+        EXPECT_EQ(s.pauseScreen().cells[miss.row - 1][21].fg, kYellow);
         EXPECT_EQ(s.device.clock.sleeps.back(), 3);
         EXPECT_EQ(s.takeSounds(), kWarningBeep);
         ExpectMainScreen(s);

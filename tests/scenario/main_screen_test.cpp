@@ -68,18 +68,29 @@ TEST(MainScreen, AltMShowsTheFreeSpaceOnce) {
     s.start().alt('M');
     s.expectRow(25, 30, "FREE SPACE =  12345 bytes");
     s.expectColour(25, 30, kYellow, kBlue);
-    EXPECT_FALSE(showFreeSpace);  // so the next full drawing leaves it out
     EXPECT_TRUE(s.takeSounds().empty());
+    // The next full drawing leaves it out: the note pad, opened and closed at once.
+    s.alt('P').enter();
+    s.expectRow(23, 35, "YOUR COUNT:  0 ");
+    EXPECT_EQ(s.text(25, 30, 25), std::string(25, ' ')) << s.screenText();
 }
 
-TEST(MainScreen, MemoryWarningBelow1000Bytes) {
-    for (double free : {999.0, 1000.0}) {
+// Both sides of each limit: the warning below 1000 bytes, the out-of-memory stop below 500.
+TEST(MainScreen, MemoryWarningBelow1000BytesAndTheStopBelow500) {
+    const struct {
+        double free;
+        bool warned, stopped;
+    } cases[] = {{1000, false, false}, {999, true, false}, {500, true, false}, {499, false, true}};
+    for (const auto& c : cases) {
         Scenario s;
-        s.device.freeSpace = free;
+        s.device.freeSpace = c.free;
         s.start();
         bool warned = s.text(24, 22, 46) == "You are nearing the limit of free String Space";
-        EXPECT_EQ(warned, free < 1000) << free;
+        EXPECT_EQ(warned, c.warned) << c.free << "\n" << s.screenText();
         if (warned) s.expectColour(24, 22, kYellow + kBlink, kBlue);
+        bool stopped = s.text(8, 10, 23) == "You have run out of mem";
+        EXPECT_EQ(stopped, c.stopped) << c.free << "\n" << s.screenText();
+        EXPECT_EQ(s.text(1, 3, 19) == "MENU - (Alt Keys - ", !c.stopped) << c.free;
     }
 }
 
@@ -163,8 +174,9 @@ TEST(CallField, AOneCharacterCallIsRefused) {
     s.start().type("V").enter();
     EXPECT_EQ(s.takeSounds(), kWarningBeep);
     s.expectRow(10, 24, "ENTER CALL? _ ");
-    EXPECT_EQ(yourCount, 0);
     EXPECT_EQ(currentSlot, 1);
+    s.alt('M');  // a full drawing shows the count
+    s.expectRow(23, 35, "YOUR COUNT:  0 ");
 }
 
 TEST(CallField, AnAcceptedCallStaysOnItsRowAndCounts) {
@@ -173,7 +185,6 @@ TEST(CallField, AnAcceptedCallStaysOnItsRowAndCounts) {
     s.expectRow(10, 24, "ENTER CALL? QQ1ABC ");
     s.expectColour(10, 36, kYellow, kBlue);
     s.expectRow(11, 24, "ENTER CALL? _");
-    EXPECT_EQ(yourCount, 1);
     s.expectRow(23, 35, "YOUR COUNT:  0 ");  // the count row is drawn again with the screen
     EXPECT_EQ(currentSlot, 2);
     EXPECT_EQ(lastSlot, 1);
@@ -181,6 +192,8 @@ TEST(CallField, AnAcceptedCallStaysOnItsRowAndCounts) {
     EXPECT_EQ(scratchRow, 1);
     EXPECT_EQ(CheckInList[1].scratchCall, "QQ1ABC");
     EXPECT_TRUE(s.takeSounds().empty());
+    s.alt('M');
+    s.expectRow(23, 35, "YOUR COUNT:  1 ");
 }
 
 TEST(CallField, EnterOrBackspaceOnAnEmptyFieldAtTheStartDoNothing) {

@@ -143,10 +143,12 @@ TEST(PreviousCount, AnythingButACountOfUpToFourDigitsIsAskedAgain) {
     }
 }
 
-TEST(PreviousCount, ALongAnswerIsWipedFromEveryRowItReached) {
+TEST(PreviousCount, ALongAnswerStopsAtTheEndOfItsRowAndIsWiped) {
     Scenario s;
     s.start().f2();
-    s.type(std::string(120, '0') + "5");  // runs on over rows 22 and 23
+    s.type(std::string(26, '0') + "5" + std::string(90, '9'));  // the 9s only beep
+    s.expectRow(21, 53, std::string(26, '0') + "5");
+    EXPECT_TRUE(RowBlank(s, 22));
     s.enter();
     for (int row : {21, 22, 24}) EXPECT_TRUE(RowBlank(s, row)) << row << "\n" << s.screenText();
     s.expectRow(23, 1,

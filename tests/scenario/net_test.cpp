@@ -174,7 +174,6 @@ TEST(FailingDisk, AFailedAppendChangesNothingOnDiskAndTheStationIsAddedOnceLater
             // The error restarted the program: the check-in list and the notes are gone, the
             // station file is read afresh.
             s.expectRow(23, 35, "YOUR COUNT:  0 ");
-            EXPECT_EQ(yourCount, 0);
             EXPECT_EQ(StationCount(), 20);
             EXPECT_EQ(lineCount, 0);
 

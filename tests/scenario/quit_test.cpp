@@ -1,10 +1,12 @@
 // Quitting: the Alt-Q question, Alt-W and Ctrl-Q, the closing block of the log sheet, the
 // sort and write at quit, the clock program and the exit colours.
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
+#include "harness/scenario.h"
 #include "net/console_state.h"
 #include "net/settings.h"
-#include "harness/scenario.h"
 #include "services/console_services.h"
 
 namespace {
@@ -106,7 +108,7 @@ TEST(Quit, TooFewStationsToSortLeaveTheFileAsItIs) {
     s.start().alt('W');
     ASSERT_EQ(s.device.pauseScreens.size(), 1u);
     EXPECT_EQ(s.device.clock.sleeps.back(), 3);
-    EXPECT_EQ(RowOf(s.device.pauseScreens[0], 12).substr(7, 23), "YOU MUST HAVE MORE THAN");
+    EXPECT_EQ(RowOf(s.pauseScreen(0), 12).substr(7, 23), "YOU MUST HAVE MORE THAN");
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), "QQ2B,BEN,B\r\nQQ1A,ANNA,A\r\n");
     ExpectHandedBack(s);
 }
@@ -118,6 +120,43 @@ TEST(Quit, TheClockProgramRunsOnAGreyScreen) {
     s.device.shellCommands.clear();
     s.alt('W');
     EXPECT_EQ(s.device.shellCommands, std::vector<std::string>{"TIKTAKR.COM"});
+    ExpectHandedBack(s);
+}
+
+// Each step of the quit finds the steps before it done and the steps after it not yet
+// begun: the closing block of the log sheet, the sort and write, the clock program on a
+// cleared grey screen, and the screen handed back.
+TEST(Quit, TheStepsComeInTheirOrder) {
+    Scenario s;
+    s.stationFile(kUnsorted);
+    const std::string unsorted = s.fileBytes("NET-LOG.DAT");
+    s.writeFile("NET.CFG", Configuration(1, 1, 1));
+    s.start().type(" ");
+    s.device.shellCommands.clear();
+    const std::string closingBlock = "\r\n" + std::string(9, ' ') + std::string(60, '-') + "\r\n" +
+                                     std::string(29, ' ') + "MY COUNT WAS 0 \r\n";
+    // The printer stops at the form feed, the closing block's last line.
+    s.device.printer.bytes.clear();
+    s.device.printer.FailAt(s.device.printer.linesSent + 5, 27);
+    bool clockRan = false;
+    s.device.onShell = [&] {
+        clockRan = true;
+        const std::string& printed = s.device.printer.bytes;
+        EXPECT_EQ(printed.substr(0, closingBlock.size()), closingBlock);
+        EXPECT_EQ(printed.substr(printed.size() - 3), "\f\r\n") << "the closing block is not done";
+        EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), kSorted) << "the clock program ran before the sort";
+        for (int row : {1, 12, 25}) EXPECT_EQ(s.row(row), std::string(80, ' ')) << row;
+        s.expectColour(12, 40, kGrey, kBlack);
+    };
+    s.alt('W');
+    s.expectRow(10, 15, "There is an indication your printer is not on line.");
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), unsorted) << "sorted before the closing block";
+    EXPECT_FALSE(clockRan);
+    EXPECT_FALSE(s.ended());
+    s.enter();
+    EXPECT_TRUE(clockRan);
+    EXPECT_EQ(s.device.shellCommands, std::vector<std::string>{"TIKTAKR.COM"});
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), kSorted);
     ExpectHandedBack(s);
 }
 
@@ -155,20 +194,59 @@ TEST(Quit, EscapeOnThePrinterScreenQuitsWithoutTheClosingBlock) {
     ExpectHandedBack(s);
 }
 
-TEST(Quit, AFailedWriteOfTheSortedFileLeavesTheOldOneAndStartsAgain) {
+// Starting again would only lead back to a quit that fails the same way, so the operator
+// could never leave: the program ends after the report instead.
+TEST(Quit, AFailedWriteOfTheSortedFileEndsTheProgramWithTheOldFileKept) {
+    const struct {
+        const char* what;
+        std::vector<std::string> keys;
+        int errnum;
+        const char* report;
+    } ways[] = {
+        {"Alt-W, disk full", {ExtendedKey(17)}, ENOSPC, "ERROR # 61 at MARKER # 230 "},
+        {"Alt-Q Y, read-only", {ExtendedKey(16), "Y"}, EACCES, "ERROR # 70 at MARKER # 230 "},
+        {"Ctrl-Q, disk full", {"\x11"}, ENOSPC, "ERROR # 61 at MARKER # 230 "},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        Scenario s;
+        s.stationFile(kUnsorted);
+        s.writeFile("NET.CFG", Configuration(0, 1));
+        s.start();
+        const std::string old = s.fileBytes("NET-LOG.DAT");
+        InjectWriteFailure(30, way.errnum);
+        for (const std::string& key : way.keys) s.key(key);
+        s.expectRow(10, 20, "PLEASE REPORT THE FOLLOWING TO THE AUTHOR....");
+        s.expectRow(14, 20, way.report);
+        s.expectRow(16, 20, "THE PROGRAM COULD NOT QUIT CLEANLY AND ENDS HERE;");
+        s.expectRow(17, 20, "NET-LOG.DAT IS KEPT AS IT WAS ON DISK.");
+        s.expectRow(22, 24, "(HIT ANY KEY TO END THE PROGRAM)");
+        ASSERT_FALSE(s.ended());
+        s.type(" ");
+        EXPECT_TRUE(s.ended());
+        EXPECT_EQ(s.exitStatus, 1);
+        EXPECT_EQ(s.row(14), std::string(80, ' '));
+        s.expectColour(12, 40, kGrey, kBlack);
+        EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), old);
+        int files = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(s.directory))
+            ++files;
+        EXPECT_EQ(files, 2) << "only NET.CFG and NET-LOG.DAT";
+    }
+}
+
+// A printer that times out while the closing block is printed cannot be retried either.
+TEST(Quit, APrinterTimeOutDuringTheQuitEndsTheProgram) {
     Scenario s;
     s.stationFile(kUnsorted);
-    s.writeFile("NET.CFG", Configuration(0, 1));
-    s.start();
-    const std::string old = s.fileBytes("NET-LOG.DAT");
-    InjectWriteFailure(30, ENOSPC);
+    StartWithTheLogSheet(s, 1);
+    s.device.printer.FailAt(s.device.printer.linesSent + 1, 24);
     s.alt('W');
-    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), old);
-    EXPECT_EQ(RowOf(s.device.pauseScreens.back(), 14).substr(19, 27),
-              "ERROR # 61 at MARKER # 230 ");
-    EXPECT_FALSE(s.ended());
-    s.expectRow(8, 29, "Tallyrig Program");
-    EXPECT_FALSE(quitting);
+    s.expectRow(14, 20, "ERROR # 24 at MARKER # 330 ");
+    s.type(" ");
+    EXPECT_TRUE(s.ended());
+    EXPECT_EQ(s.exitStatus, 1);
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT").substr(0, 10), "QQ2B,BEN,B");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -50,7 +51,7 @@ TEST_F(SortUtility, AnEmptyFileHasNothingToSort) {
     s.writeFile("NET-LOG.DAT", "");
     EXPECT_EQ(RunLogsort(), 0);
     ASSERT_EQ(s.device.pauseScreens.size(), 1u);
-    const ScreenBuffer& shown = s.device.pauseScreens[0];
+    const ScreenBuffer& shown = s.pauseScreen(0);
     EXPECT_EQ(TextAt(shown, 12, 16, 49), "THERE IS NO DATA IN THE NET-LOG.DAT FILE TO SORT!");
     EXPECT_EQ(TextAt(shown, 12, 1, 15), std::string(15, ' '));
     // The utility keeps the colours it was started in.
@@ -60,6 +61,8 @@ TEST_F(SortUtility, AnEmptyFileHasNothingToSort) {
     ExpectBlankScreen();
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), "");
     EXPECT_EQ(sortUtilityReport, "");
+    EXPECT_EQ(sortUtilitySummary,
+              "NET-LOG.DAT holds no records, too few to sort - the file was not changed");
 }
 
 TEST_F(SortUtility, ThreeRecordsAreTooFewAndTheFileIsNotWritten) {
@@ -68,13 +71,15 @@ TEST_F(SortUtility, ThreeRecordsAreTooFewAndTheFileIsNotWritten) {
     s.writeFile("NET-LOG.DAT", bytes);
     EXPECT_EQ(RunLogsort(), 0);
     ASSERT_EQ(s.device.pauseScreens.size(), 1u);
-    const ScreenBuffer& shown = s.device.pauseScreens[0];
+    const ScreenBuffer& shown = s.pauseScreen(0);
     EXPECT_EQ(TextAt(shown, 12, 8, 23), "YOU MUST HAVE MORE THAN");
     EXPECT_EQ(TextAt(shown, 13, 3, 32), "THREE RECORDS TO PERFORM A SORT!");
     EXPECT_EQ(TextAt(shown, 12, 31, 50), std::string(50, ' '));
     EXPECT_EQ(s.device.clock.sleeps, std::vector<double>{3});
     ExpectBlankScreen();
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), bytes);
+    EXPECT_EQ(sortUtilitySummary,
+              "NET-LOG.DAT holds 3 records, too few to sort - the file was not changed");
 }
 
 TEST_F(SortUtility, RewritesTheFileInCallOrder) {
@@ -86,6 +91,30 @@ TEST_F(SortUtility, RewritesTheFileInCallOrder) {
     ExpectBlankScreen();
     EXPECT_EQ(FilesIn(s.directory), std::vector<std::string>{"NET-LOG.DAT"});
     EXPECT_EQ(sortUtilityReport, "");
+    EXPECT_EQ(sortUtilitySummary, "4 records sorted by call and written to NET-LOG.DAT");
+}
+
+TEST_F(SortUtility, AHandEditedFileKeepsEveryRecordItWasReadAs) {
+    // A quoted field across a line end; one unclosed quote in a long file.
+    std::string longFile;
+    for (int r = 1; r <= 1000; ++r)
+        longFile += r == 10 ? std::string("K9QT,\"SMITH,BOSTON\r\n")
+                            : "QQ" + std::to_string(r) + ",NAME,TOWN\r\n";
+    for (const std::string& bytes :
+         {std::string("K1ABC,\"SMITH\r\nJOHN\",BOSTON\r\nQQ3C,CARL,CTOWN\r\nQQ1A,ANNA,ATOWN\r\n"
+                      "QQ2B,BERT,BTOWN\r\n"),
+          longFile}) {
+        s.writeFile("NET-LOG.DAT", bytes);
+        s.startProgram([] { LoadStationFile(); });
+        StationRecords records = StationFile;
+        std::stable_sort(records.begin() + 1, records.end(),
+                         [](const auto& a, const auto& b) { return a.call < b.call; });
+        EXPECT_EQ(RunLogsort(), 0);
+        s.startProgram([] { LoadStationFile(); });
+        EXPECT_TRUE(StationFile == records) << StationFile.size() << " records read back";
+    }
+    EXPECT_EQ(StationFile.size(), 1001u);
+    EXPECT_EQ(StationFile[1000].call, "QQ999");
 }
 
 TEST_F(SortUtility, AFailedRewriteAtAnyByteKeepsTheOldFileWhole) {
@@ -104,8 +133,9 @@ TEST_F(SortUtility, AFailedRewriteAtAnyByteKeepsTheOldFileWhole) {
         EXPECT_EQ(fresh.fileBytes("NET-LOG.DAT"), bytes) << failAt;
         EXPECT_EQ(FilesIn(fresh.directory), std::vector<std::string>{"NET-LOG.DAT"}) << failAt;
         EXPECT_EQ(sortUtilityReport, report);
+        EXPECT_EQ(sortUtilitySummary, "");
         ASSERT_EQ(fresh.device.pauseScreens.size(), 1u) << failAt;
-        const ScreenBuffer& shown = fresh.device.pauseScreens[0];
+        const ScreenBuffer& shown = fresh.pauseScreen(0);
         EXPECT_EQ(TextAt(shown, 24, 10, static_cast<int>(report.size())), report);
         EXPECT_EQ(TextAt(shown, 12, 10, 44), "ONE MOMENT PLEASE....   WRITING DATA TO DISK");
         // Each call was written over the one before: QQ2B over QQ2A over QQ1ABC.
@@ -118,8 +148,8 @@ TEST_F(SortUtility, AMissingFileIsReportedAndNothingIsCreated) {
     const std::string report = "ERROR # 53 : NET-LOG.DAT WAS NOT FOUND - NOTHING WAS WRITTEN";
     EXPECT_EQ(sortUtilityReport, report);
     ASSERT_EQ(s.device.pauseScreens.size(), 1u);
-    EXPECT_EQ(TextAt(s.device.pauseScreens[0], 24, 10, static_cast<int>(report.size())), report);
-    EXPECT_EQ(TextAt(s.device.pauseScreens[0], 12, 10, 36), "ONE MOMENT PLEASE....   READING DATA");
+    EXPECT_EQ(TextAt(s.pauseScreen(0), 24, 10, static_cast<int>(report.size())), report);
+    EXPECT_EQ(TextAt(s.pauseScreen(0), 12, 10, 36), "ONE MOMENT PLEASE....   READING DATA");
     EXPECT_TRUE(FilesIn(s.directory).empty());
 }
 
@@ -147,35 +177,73 @@ TEST_F(SortUtility, SortsAFileFarBeyond1500RecordsShowingTheScreenOnlyNowAndThen
     std::shuffle(lines.begin(), lines.end(), random);
     s.stationFile(lines);
 
+    // A millisecond passes at each reading of the clock, about one for each record shown.
+    s.device.clock.stepPerReading = 0.001;
     EXPECT_EQ(RunLogsort(), 0);
     EXPECT_TRUE(s.fileBytes("NET-LOG.DAT") == sorted);
-    // A call is shown for every record, but the screen is not sent on for each one.
-    EXPECT_GE(s.device.presentations, 1);
-    EXPECT_LT(s.device.presentations, 1000);
+    // A call is shown for every record, but the screen is sent on once every 40 milliseconds
+    // of it: often enough to see the work go on, not for each record.
+    double intervals = s.device.clock.elapsed * 1000 / 40;
+    EXPECT_GE(s.device.presentations, intervals - 2);
+    EXPECT_LE(s.device.presentations, intervals + 2);
 }
 
-TEST_F(SortUtility, GivesTheConsolesOrderByteForByte) {
-    // Equal calls, which only the gap passes put in their order.
-    const std::vector<std::string> lines = {"QQ2B,BERT,ONE",  "QQ1A,ANNA,ONE",   "QQ2B,BERT,TWO",
-                                            "QA9Z,ZOE,ONE",   "QQ1A,ANNA,TWO",   "QQ2B,BERT,THREE",
-                                            "QQ0X,XAVER,ONE", "QQ1A,ANNA,THREE", "QQ2B,BERT,FOUR",
-                                            "QA9Z,ZOE,TWO",   "QQ1AB,AB,ONE"};
-    s.stationFile(lines);
-    s.startProgram([] {
-        UseColourScheme(1);
-        LoadStationFile();
-        SortStationFile(SortMode::quit);
-    });
-    const std::string byTheConsole = s.fileBytes("NET-LOG.DAT");
-    EXPECT_EQ(RunLogsort(), 0);
-    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), byTheConsole);
+// The method written out plainly: passes at a gap that halves, the first gap keeping its
+// half, each pass repeated until it exchanges nothing; i + gap rounds a half to the even
+// neighbour. Lines are compared by their calls, byte by byte.
+std::string ByTheGapPasses(std::vector<std::string> lines) {
+    auto callOf = [](const std::string& line) { return line.substr(0, line.find(',')); };
+    const double count = static_cast<double>(lines.size());
+    for (double gap = count / 2; gap > 0; gap = std::floor(gap / 2)) {
+        for (bool exchanged = true; exchanged;) {
+            exchanged = false;
+            for (double i = 1; i <= count - gap; ++i) {
+                size_t j = static_cast<size_t>(std::nearbyint(i + gap));
+                std::string& a = lines[static_cast<size_t>(i) - 1];
+                std::string& b = lines[j - 1];
+                if (callOf(a) > callOf(b)) {
+                    std::swap(a, b);
+                    exchanged = true;
+                }
+            }
+        }
+    }
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return bytes;
+}
 
-    Scenario other;
-    other.stationFile(lines);
-    int status = -1;
-    other.startProgram([&] { status = RunSortUtility(other.device, other.device.clock); });
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(other.fileBytes("NET-LOG.DAT"), byTheConsole);
+// Equal calls, which only the gap passes put in their order, each line telling where it
+// stood: the console's sort at quit and logsort must both leave them where the plain
+// passes do.
+TEST_F(SortUtility, TheConsoleAndLogsortGiveTheOrderOfTheGapPasses) {
+    std::mt19937 random(11);
+    std::vector<std::vector<std::string>> files = {
+        {"QQ2B,BERT,ONE", "QQ1A,ANNA,ONE", "QQ2B,BERT,TWO", "QA9Z,ZOE,ONE", "QQ1A,ANNA,TWO",
+         "QQ2B,BERT,THREE", "QQ0X,XAVER,ONE", "QQ1A,ANNA,THREE", "QQ2B,BERT,FOUR", "QA9Z,ZOE,TWO",
+         "QQ1AB,AB,ONE"},
+        {},
+    };
+    const char* calls[] = {"QQ1A", "QQ1AB", "QQ/1", "QQ2B", "QA9Z", "QQ1"};
+    for (int n = 1; n <= 301; ++n)
+        files[1].push_back(std::string(calls[random() % 6]) + ",N," + std::to_string(n));
+    for (const auto& lines : files) {
+        const std::string expected = ByTheGapPasses(lines);
+        ASSERT_NE(expected, ByTheGapPasses({}));
+
+        s.stationFile(lines);
+        EXPECT_EQ(RunLogsort(), 0);
+        EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), expected) << "logsort, " << lines.size();
+
+        Scenario console;
+        console.stationFile(lines);
+        console.startProgram([] {
+            UseColourScheme(1);
+            LoadStationFile();
+            SortStationFile(SortMode::quit);
+        });
+        EXPECT_EQ(console.fileBytes("NET-LOG.DAT"), expected) << "the console, " << lines.size();
+    }
 }
 
 // logsort writes a line back as it stands only where that is what the console would write;

@@ -283,7 +283,7 @@ TEST(Configuration, AFailedSaveLeavesTheOldFileAndStartsAgain) {
     s.type("Y");
     EXPECT_EQ(s.fileBytes("NET.CFG"), Configuration(1, 2, 0, 0, 0));
     ASSERT_FALSE(s.device.pauseScreens.empty());
-    EXPECT_EQ(RowOf(s.device.pauseScreens.back(), 14),
+    EXPECT_EQ(RowOf(s.pauseScreen(), 14),
               std::string(19, ' ') + "ERROR # 61 at MARKER # 120 " + std::string(34, ' '));
     // The new start reads the old file: the Escape hint is back.
     s.expectRow(21, 16, "To change the configuration");

@@ -30,7 +30,7 @@ bool OnMenu(Scenario& s) {
 // The message of the last three-second wait, from row, column.
 std::string Paused(Scenario& s, int row, int column, int length) {
     if (s.device.pauseScreens.empty()) return "";
-    return RowOf(s.device.pauseScreens.back(), row).substr(column - 1, length);
+    return RowOf(s.pauseScreen(), row).substr(column - 1, length);
 }
 
 // What the A listing of the viewer shows on its first page: the operator's count of records.
@@ -55,7 +55,7 @@ TEST(StationEditor, AnEmptyFileHasNothingToEdit) {
     s.alt('N');
     ASSERT_EQ(s.device.pauseScreens.size(), pauses + 1);
     EXPECT_EQ(Paused(s, 12, 25, 29), "THERE ARE NO ENTRIES TO EDIT!");
-    EXPECT_EQ(s.device.pauseScreens.back().cells[11][24].fg, kYellow);
+    EXPECT_EQ(s.pauseScreen().cells[11][24].fg, kYellow);
     EXPECT_EQ(s.device.clock.sleeps.back(), 3);
     EXPECT_TRUE(OnMainScreen(s));
     s.type("A");  // no menu was offered: the letter goes to the call field
@@ -186,16 +186,20 @@ TEST(AddStation, AnsweringNForgetsTheNewRecord) {
               Lines({stored[0], stored[1], stored[2], "QQ7NEW,N/A,N/A"}));
 }
 
-TEST(AddStation, TheFileHasNoRecordLimitAndLongDetailsAreKeptWhole) {
+TEST(AddStation, TheFileHasNoRecordLimitAndALongNameStopsAtTheEndOfItsRow) {
     const std::vector<std::string> stored = NumberedStations(4000);
     std::string before;
     for (const std::string& line : stored) before += line + "\r\n";
     Scenario s;
     s.stationFile(stored);
-    // A reply keeps 255 characters, the most a field of the file reads back.
-    const std::string name(255, 'N');
-    s.start().alt('N').type("A").type("qq1new").enter().type(name + "MORE").enter();
-    s.type("far away").enter().type("Y");
+    // A reply stops at the end of its row: the name keeps the 40 characters from column 40
+    // to 79, and the keys after them only beep.
+    const std::string name(40, 'N');
+    s.start().alt('N').type("A").type("qq1new").enter();
+    s.takeSounds();
+    s.type(name + "MORE");
+    EXPECT_EQ(s.takeSounds().size(), 4 * kWarningBeep.size());
+    s.enter().type("far away").enter().type("Y");
     EXPECT_TRUE(OnMenu(s));
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), before + "QQ1NEW," + name + ",FAR AWAY\r\n");
     s.type("R").alt('V').type("A");
@@ -318,7 +322,7 @@ TEST(EditStation, ACallNotOnFileLeadsToTheMainScreen) {
     s.type("xyz").enter();
     EXPECT_EQ(s.takeSounds(), kWarningBeep);
     EXPECT_EQ(Paused(s, 20, 27, 25), "THAT CALL IS NOT ON FILE.");
-    EXPECT_EQ(s.device.pauseScreens.back().cells[19][26].fg, kLightCyan);
+    EXPECT_EQ(s.pauseScreen().cells[19][26].fg, kLightCyan);
     EXPECT_EQ(s.device.clock.sleeps.back(), 3);
     EXPECT_TRUE(OnMainScreen(s));
 }
@@ -402,7 +406,7 @@ TEST(StationEditorRewrite, AFailureAtAnyByteLeavesTheFileWhole) {
             InjectWriteFailure(-1, 0);
             EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), before) << change << " at " << failAt;
             ASSERT_FALSE(s.device.pauseScreens.empty());
-            EXPECT_EQ(RowOf(s.device.pauseScreens.back(), 14).substr(19, 27),
+            EXPECT_EQ(RowOf(s.pauseScreen(), 14).substr(19, 27),
                       "ERROR # 61 at MARKER # 230 ");
             // The new start reads the file that was kept.
             s.passTitle();

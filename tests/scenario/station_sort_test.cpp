@@ -40,7 +40,7 @@ TEST(SortCommand, AnEmptyFileHasNothingToSort) {
     size_t pauses = s.device.pauseScreens.size();
     s.alt('S');
     ASSERT_EQ(s.device.pauseScreens.size(), pauses + 1);
-    const ScreenBuffer& shown = s.device.pauseScreens.back();
+    const ScreenBuffer& shown = s.pauseScreen();
     EXPECT_EQ(TextAt(shown, 12, 16, 49), "THERE IS NO DATA IN THE NET-LOG.DAT FILE TO SORT!");
     EXPECT_EQ(shown.cells[11][15].fg, kYellow);
     EXPECT_EQ(shown.cells[11][15].bg, kBlue);
@@ -58,7 +58,7 @@ TEST(SortCommand, ThreeRecordsAreTooFewAndKeepTheirOrder) {
     size_t pauses = s.device.pauseScreens.size();
     s.alt('S');
     ASSERT_EQ(s.device.pauseScreens.size(), pauses + 1);
-    const ScreenBuffer& shown = s.device.pauseScreens.back();
+    const ScreenBuffer& shown = s.pauseScreen();
     EXPECT_EQ(TextAt(shown, 12, 8, 23), "YOU MUST HAVE MORE THAN");
     EXPECT_EQ(TextAt(shown, 13, 3, 32), "THREE RECORDS TO PERFORM A SORT!");
     EXPECT_EQ(shown.cells[11][7].fg, kYellow);
@@ -121,8 +121,8 @@ TEST(SortOnQuit, TwoRecordsShowTheMessageAndWriteNothing) {
     s.writeFile("NET-LOG.DAT", "QQ2B, BERT,BTOWN\r\nQQ1A,ANNA,ATOWN\r\n");
     s.startProgram(SortAsWhenQuitting);
     ASSERT_EQ(s.device.pauseScreens.size(), 1u);
-    EXPECT_EQ(TextAt(s.device.pauseScreens[0], 12, 8, 23), "YOU MUST HAVE MORE THAN");
-    EXPECT_EQ(TextAt(s.device.pauseScreens[0], 13, 3, 32), "THREE RECORDS TO PERFORM A SORT!");
+    EXPECT_EQ(TextAt(s.pauseScreen(0), 12, 8, 23), "YOU MUST HAVE MORE THAN");
+    EXPECT_EQ(TextAt(s.pauseScreen(0), 13, 3, 32), "THREE RECORDS TO PERFORM A SORT!");
     EXPECT_EQ(s.device.clock.sleeps, std::vector<double>{3});
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), "QQ2B, BERT,BTOWN\r\nQQ1A,ANNA,ATOWN\r\n");
 }

@@ -54,7 +54,7 @@ void ExpectListingPage(Scenario& s, int first, int last) {
 // The message of the last wait, at row 12 from column 20, for its three seconds.
 void ExpectNoMatch(Scenario& s, const std::string& message) {
     ASSERT_FALSE(s.device.pauseScreens.empty());
-    const ScreenBuffer& shown = s.device.pauseScreens.back();
+    const ScreenBuffer& shown = s.pauseScreen();
     EXPECT_EQ(RowOf(shown, 12),
               std::string(19, ' ') + message + std::string(61 - message.size(), ' '));
     EXPECT_EQ(shown.cells[11][19].fg, kYellow);
@@ -72,7 +72,7 @@ TEST(StationViewer, AnEmptyFileHasNothingToView) {
     size_t pauses = s.device.pauseScreens.size();
     s.alt('V');
     ASSERT_EQ(s.device.pauseScreens.size(), pauses + 1);
-    const ScreenBuffer& shown = s.device.pauseScreens.back();
+    const ScreenBuffer& shown = s.pauseScreen();
     EXPECT_EQ(RowOf(shown, 12).substr(24, 29), "THERE ARE NO ENTRIES TO VIEW!");
     EXPECT_EQ(shown.cells[11][24].fg, kYellow);
     EXPECT_EQ(s.device.clock.sleeps.back(), 3);

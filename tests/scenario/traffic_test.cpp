@@ -190,7 +190,6 @@ TEST(LogLine, TheFiftiethLineIsFollowedByThePageHeader) {
     ASSERT_EQ(printed.substr(0, line.size()), line);
     EXPECT_EQ(printed.substr(line.size(), 3 + 36 + 10),
               "\x0c\r\n" + std::string(36, ' ') + "Page  2 \r\n");
-    EXPECT_EQ(logPage, 2);
     EXPECT_EQ(logLinesOnPage, 0);
 }
 

@@ -83,9 +83,13 @@ TEST_F(LogSheetTest, APageHeaderAfterEvery50Lines) {
         if (n == 50) expected += header("2");
         if (n == 100) expected += header("3");
     }
+    // The page count runs on from there: 49 more lines and page 4 begins.
+    for (int n = 102; n <= 150; ++n) {
+        PrintCheckInLine(1);
+        expected += line;
+    }
+    expected += header("4");
     EXPECT_EQ(Printed(), expected);
-    EXPECT_EQ(logPage, 3);
-    EXPECT_EQ(logLinesOnPage, 1);
 }
 
 TEST_F(LogSheetTest, ClosingBlockWithoutAndWithAPreviousCount) {

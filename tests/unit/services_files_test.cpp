@@ -58,6 +58,8 @@ TEST_F(FilesTest, ReadItemTakesQuotedFieldsWithoutTheirQuotes) {
     EXPECT_EQ(ItemsOf("\"AB\"CD,E\r\n"), (Items{"AB", "E"}));
     EXPECT_EQ(ItemsOf("\"UNCLOSED,FIELD"), (Items{"UNCLOSED,FIELD"}));
     EXPECT_EQ(ItemsOf("O\"BRIEN,X"), (Items{"O\"BRIEN", "X"}));
+    // A quote ends with its line.
+    EXPECT_EQ(ItemsOf("\"OPEN,A\r\nB,\"C\nD\"\r\n"), (Items{"OPEN,A", "B", "C", "D\""}));
 }
 
 TEST_F(FilesTest, CtrlZEndsTheData) {

@@ -72,10 +72,48 @@ TEST_F(ReplyTest, TheReplyIsCutToItsItem) {
     EXPECT_EQ(reply, "smith");
 }
 
-TEST_F(ReplyTest, At255CharactersFurtherKeysAreIgnored) {
-    Ask("");
-    s.type(std::string(260, 'X')).enter();
-    EXPECT_EQ(reply, std::string(255, 'X'));
+// 300 characters at a question asked from column 22: the echo fills columns 22 to 79 and
+// stops there, and the rows below keep what they showed.
+TEST_F(ReplyTest, AReplyStopsAtTheEndOfItsRowWithTheWarningBeep) {
+    s.startProgram([this] {
+        Locate(9, 1);
+        PrintText("ROW NINE");
+        Locate(8, 22);
+        reply = ReadLine("", false);
+        ReadKey();
+    });
+    s.takeSounds();
+    s.type(std::string(58, 'X'));
+    EXPECT_TRUE(s.takeSounds().empty());
+    EXPECT_EQ(s.cursorColumn(), 80);
+    s.type("YZ");
+    std::vector<SoundMade> twoBeeps = kWarningBeep;
+    twoBeeps.insert(twoBeeps.end(), kWarningBeep.begin(), kWarningBeep.end());
+    EXPECT_EQ(s.takeSounds(), twoBeeps);
+    s.type(std::string(240, 'Y'));
+    s.expectRow(8, 22, std::string(58, 'X') + " ");
+    s.expectRow(9, 1, "ROW NINE ");
+    s.backspace().type("Q");
+    s.expectRow(8, 78, "XQ ");
+    s.enter();
+    EXPECT_EQ(reply, std::string(57, 'X') + "Q");
+}
+
+TEST_F(ReplyTest, AReplyFromTheBottomRowNeverScrollsTheScreen) {
+    s.startProgram([this] {
+        Locate(1, 1);
+        PrintText("TOP");
+        Locate(25, 70);
+        reply = ReadLine("Q");
+        ReadKey();
+    });
+    s.type(std::string(20, 'X'));
+    s.expectRow(1, 1, "TOP");
+    s.expectRow(25, 70, "Q? " + std::string(7, 'X') + " ");
+    s.escape();
+    s.expectRow(25, 70, "Q?        ");
+    s.enter();
+    EXPECT_EQ(reply, "");
 }
 
 TEST_F(ReplyTest, CharactersAboveAsciiAreTyped) {

@@ -1,17 +1,25 @@
 // NET-LOG.DAT: what any file loads as, the lines the console writes, and a failed write
 // never changing what is on disk.
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
-#include "net/console_state.h"
 #include "harness/scenario.h"
+#include "net/console_state.h"
 #include "services/console_services.h"
 #include "stations/call_lookup.h"
 #include "stations/station_file.h"
+
+// Failures show the fields rather than the bytes of the strings.
+void PrintTo(const StationRecord& record, std::ostream* os) {
+    *os << testing::PrintToString(record.call) << "," << testing::PrintToString(record.name) << ","
+        << testing::PrintToString(record.qth);
+}
 
 namespace {
 
@@ -66,13 +74,19 @@ TEST_F(StationFileTest, AnyFileLoadsAsTheseRecords) {
         {"A,B,C\r\nD,E,F", {{"A", "B", "C"}, {"D", "E", "F"}}},
         {"A,B,C\nD,E,F\n", {{"A", "B", "C"}, {"D", "E", "F"}}},
         {"A,B,C\rD,E,F\r", {{"A", "B", "C"}, {"D", "E", "F"}}},
-        // Three fields make a record, whatever lines they stand on; a last record that lacks
-        // fields keeps them empty.
+        // Three fields make a record; the fields of short lines are joined up to three, and a
+        // line of three or more starts a record of its own, so that a damaged line costs only
+        // its own record. A record that lacks fields keeps them empty.
         {"A,B,C,D\r\n", {{"A", "B", "C"}, {"D", "", ""}}},
-        {"A,B\r\nC,D,E\r\n", {{"A", "B", "C"}, {"D", "E", ""}}},
+        {"A,B,C,D\r\nE,F\r\n", {{"A", "B", "C"}, {"D", "E", "F"}}},
+        {"A,B,C,D\r\nE,F,G\r\n", {{"A", "B", "C"}, {"D", "", ""}, {"E", "F", "G"}}},
+        {"A\r\nB\r\nC\r\nD,E\r\nF\r\n", {{"A", "B", "C"}, {"D", "E", "F"}}},
+        {"A,B\r\nC,D,E\r\n", {{"A", "B", ""}, {"C", "D", "E"}}},
         {"A,B,C\r\nD,E\r\n", {{"A", "B", "C"}, {"D", "E", ""}}},
         {"A,B,C\r\nD", {{"A", "B", "C"}, {"D", "", ""}}},
+        {"A,B\r\n\r\nC\r\n", {{"A", "B", "C"}}},
         {",,\r\n", {{"", "", ""}}},
+        {"A,B,\r\n", {{"A", "B", ""}}},
         // A field keeps its first 255 characters; the rest of it is passed over.
         {longField + ",B,C\r\nD,E,F\r\n", {{std::string(255, 'X'), "B", "C"}, {"D", "E", "F"}}},
         // NUL and other control bytes are data.
@@ -86,13 +100,83 @@ TEST_F(StationFileTest, AnyFileLoadsAsTheseRecords) {
          {{"A", "B", "C"}}},
         {"\x1a", {}},
         {"A,B\x1a,C\r\n", {{"A", "B", ""}}},
-        // Quoted fields come back without their quotes, commas included.
+        // Quoted fields come back without their quotes, commas included; a quote ends with its
+        // line, whether it is closed or not.
         {"\"SMITH, JOHN\",X,Y\r\n", {{"SMITH, JOHN", "X", "Y"}}},
         {"\"UNCLOSED,A,B", {{"UNCLOSED,A,B", "", ""}}},
+        {"K9QT,\"SMITH,BOSTON\r\nQQ1AB,ANNA,NORTH\r\n",
+         {{"K9QT", "SMITH,BOSTON", ""}, {"QQ1AB", "ANNA", "NORTH"}}},
+        {"K1ABC,\"SMITH\r\nJOHN\",BOSTON\r\nQQ1AB,ANNA,NORTH\r\n",
+         {{"K1ABC", "SMITH", "JOHN\""}, {"BOSTON", "", ""}, {"QQ1AB", "ANNA", "NORTH"}}},
+        {"A,\"B\"X,C\r\n", {{"A", "B", "C"}}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Loaded(c.bytes), c.records) << testing::PrintToString(c.bytes);
         EXPECT_EQ(StationCount(), static_cast<int>(c.records.size()));
+    }
+}
+
+TEST_F(StationFileTest, WhatIsReadIsWrittenSoThatItReadsBackTheSame) {
+    const std::string files[] = {
+        // A quoted field across a line end, as edited by hand.
+        "K1ABC,\"SMITH\r\nJOHN\",BOSTON\r\nQQ1AB,ANNA,NORTH\r\nQQ2CD,BOB,SOUTH\r\n",
+        "K9QT,\"SMITH,BOSTON\r\nQQ1AB,ANNA,NORTH\r\n",
+        "A,\"  LEADING\",\"WITH, COMMA\"\r\n\"\",\" \",X\"Y\r\n",
+        "A,B,C,D\r\nE\r\n\r\n   ,F\rG\n\"H",
+        std::string("\0,\t,\x7f\r\n", 7),
+    };
+    for (const std::string& bytes : files) {
+        const Records read = Loaded(bytes);
+        WriteStationFile();
+        LoadStationFile();
+        EXPECT_EQ(Records(StationFile.begin() + 1, StationFile.end()), read)
+            << testing::PrintToString(bytes) << " written as "
+            << testing::PrintToString(s.fileBytes("NET-LOG.DAT"));
+    }
+}
+
+TEST_F(StationFileTest, ADamagedLineCostsNoOtherLineItsRecord) {
+    std::string bytes;
+    Records records;
+    for (int r = 1; r <= 1000; ++r) {
+        StationRecord record{"QQ" + std::to_string(r), "NAME" + std::to_string(r), "TOWN"};
+        bytes += r == 10 ? std::string("K9QT,\"SMITH,BOSTON\r\n") : StationLine(record) + "\r\n";
+        records.push_back(r == 10 ? StationRecord{"K9QT", "SMITH,BOSTON", ""} : record);
+    }
+    EXPECT_EQ(Loaded(bytes), records);
+}
+
+TEST_F(StationFileTest, ANewStationsLineGoesWhereItIsReadBack) {
+    const std::string line = "QQ5EEE,EVE,WEST";
+    const struct {
+        std::string old;
+        std::string appended;
+    } cases[] = {
+        {"", "QQ5EEE,EVE,WEST\r\n"},
+        {"QQ1AAA,ANNA,NORTH\r\n", "QQ1AAA,ANNA,NORTH\r\nQQ5EEE,EVE,WEST\r\n"},
+        // The last line without its line end gets one first.
+        {"QQ4DDD,DAVE,EAST", "QQ4DDD,DAVE,EAST\r\nQQ5EEE,EVE,WEST\r\n"},
+        {"QQ4DDD,DAVE,\"EAST", "QQ4DDD,DAVE,\"EAST\r\nQQ5EEE,EVE,WEST\r\n"},
+        {"QQ4DDD,DAVE,EAST\n", "QQ4DDD,DAVE,EAST\nQQ5EEE,EVE,WEST\r\n"},
+        // The line goes before the Ctrl-Z that ends the data; it and all after it are kept.
+        {"QQ1AAA,ANNA,NORTH\r\n\x1a", "QQ1AAA,ANNA,NORTH\r\nQQ5EEE,EVE,WEST\r\n\x1a"},
+        {"QQ1AAA,ANNA,NORTH\x1a", "QQ1AAA,ANNA,NORTH\r\nQQ5EEE,EVE,WEST\r\n\x1a"},
+        {"\x1a", "QQ5EEE,EVE,WEST\r\n\x1a"},
+        {"QQ1AAA,ANNA,NORTH\r\n\x1aQQ2BBB,OLD,LINE\r\n\x1a\x1a",
+         "QQ1AAA,ANNA,NORTH\r\nQQ5EEE,EVE,WEST\r\n\x1aQQ2BBB,OLD,LINE\r\n\x1a\x1a"},
+    };
+    for (const auto& c : cases) {
+        const Records before = Loaded(c.old);
+        chmod("NET-LOG.DAT", 0640);
+        AppendStationLine(line);
+        EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), c.appended) << testing::PrintToString(c.old);
+        Records after = before;
+        after.push_back({"QQ5EEE", "EVE", "WEST"});
+        EXPECT_EQ(Loaded(s.fileBytes("NET-LOG.DAT")), after) << testing::PrintToString(c.old);
+        EXPECT_EQ(FilesInDirectory(), 1u);
+        struct stat info;
+        ASSERT_EQ(stat("NET-LOG.DAT", &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0640u);
     }
 }
 
@@ -132,18 +216,30 @@ TEST_F(StationFileTest, RewritingAnEmptyStationFileLeavesAnEmptyFile) {
 }
 
 TEST_F(StationFileTest, AFailedAppendLeavesTheFileExactlyAsItWas) {
-    const std::string old = "QQ1AB,ANNA,NORTHTOWN\r\n";
-    const std::string line = "QQ2XYZ,BOB,SOUTHTOWN";  // 22 bytes with its CR LF
-    for (auto [errnum, code] : {std::pair{ENOSPC, 61}, std::pair{EIO, 57}}) {
-        for (long long failAt : {0LL, 1LL, 10LL, 21LL}) {
-            s.writeFile("NET-LOG.DAT", old);
-            InjectWriteFailure(failAt, errnum);
-            EXPECT_EQ(ErrorCodeOf([&] { AppendStationLine(line); }), code) << failAt;
-            EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), old) << failAt;
+    const std::string line = "QQ2XYZ,BOB,SOUTHTOWN";
+    // A plain append, one that first ends the last line, and one that moves a Ctrl-Z.
+    for (const std::string old :
+         {"QQ1AB,ANNA,NORTHTOWN\r\n", "QQ1AB,ANNA,NORTHTOWN", "QQ1AB,ANNA,NORTHTOWN\r\n\x1aZ"}) {
+        s.writeFile("NET-LOG.DAT", old);
+        AppendStationLine(line);
+        const std::string appended = s.fileBytes("NET-LOG.DAT");
+        const long long written = old.find('\x1a') == std::string::npos
+                                      ? static_cast<long long>(appended.size() - old.size())
+                                      : static_cast<long long>(appended.size());
+        for (auto [errnum, code] : {std::pair{ENOSPC, 61}, std::pair{EIO, 57}}) {
+            for (long long failAt = 0; failAt < written; ++failAt) {
+                s.writeFile("NET-LOG.DAT", old);
+                InjectWriteFailure(failAt, errnum);
+                EXPECT_EQ(ErrorCodeOf([&] { AppendStationLine(line); }), code) << failAt;
+                EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), old) << failAt;
+                EXPECT_EQ(FilesInDirectory(), 1u);
+            }
+            InjectWriteFailure(-1, 0);
         }
+        s.writeFile("NET-LOG.DAT", old);
+        AppendStationLine(line);
+        EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), appended);
     }
-    AppendStationLine(line);
-    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), old + line + "\r\n");
 }
 
 TEST_F(StationFileTest, AFailedRewriteLeavesTheOldFileWhole) {
@@ -159,11 +255,18 @@ TEST_F(StationFileTest, AFailedRewriteLeavesTheOldFileWhole) {
         s.writeFile("NET-LOG.DAT", old);
         chmod("NET-LOG.DAT", 0640);
         StationFile[1].name = "CHANGED";
-        for (long long failAt : {0LL, 7LL, static_cast<long long>(old.size()) - 1}) {
-            InjectWriteFailure(failAt, ENOSPC);
-            EXPECT_EQ(ErrorCodeOf([] { WriteStationFile(); }), 61) << count << " " << failAt;
-            EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), old) << count << " " << failAt;
-            EXPECT_EQ(FilesInDirectory(), 1u);  // no temporary file is left behind
+        // Every byte of the small file; of the large one, its first and last.
+        std::vector<long long> failures = {0, 1, static_cast<long long>(old.size()) - 1};
+        if (count == 3)
+            for (long long failAt = 2; failAt + 1 < static_cast<long long>(old.size()); ++failAt)
+                failures.push_back(failAt);
+        for (auto [errnum, code] : {std::pair{ENOSPC, 61}, std::pair{EIO, 57}}) {
+            for (long long failAt : failures) {
+                InjectWriteFailure(failAt, errnum);
+                EXPECT_EQ(ErrorCodeOf([] { WriteStationFile(); }), code) << count << " " << failAt;
+                EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), old) << count << " " << failAt;
+                EXPECT_EQ(FilesInDirectory(), 1u);  // no temporary file is left behind
+            }
         }
         WriteStationFile();
         EXPECT_EQ(s.fileBytes("NET-LOG.DAT").substr(0, 20), "QQ1,CHANGED,TOWN\r\nQQ");
@@ -171,6 +274,38 @@ TEST_F(StationFileTest, AFailedRewriteLeavesTheOldFileWhole) {
         ASSERT_EQ(stat("NET-LOG.DAT", &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0640u);
     }
+}
+
+TEST_F(StationFileTest, ARewriteRemovesWhatKilledRewritesLeftBehind) {
+    pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone), live = std::to_string(getppid());
+    const std::vector<std::string> stale = {".NET-LOG.DAT.tmp." + dead + ".a1B2c3",
+                                            ".NET-LOG.DAT.tmp." + dead + ".ZZZZZZ"};
+    const std::vector<std::string> kept = {
+        ".NET-LOG.DAT.tmp." + live + ".a1B2c3",  // a live program may still be writing it
+        ".NET-LOG.DAT.tmp.x" + dead + ".a1B2c3",
+        ".NET-LOG.DAT.tmp." + dead + ".a1B2c",
+        ".NET.CFG.tmp." + dead + ".a1B2c3",
+        "NET-LOG.DAT.tmp." + dead + ".a1B2c3",
+        ".NET-LOG.DAT.a1B2c3",  // an earlier version's, which says nothing of whose it is
+        ".NET-LOG.DAT.a1B2c",
+        "NET-LOG.BAK"};
+    for (const std::string& name : stale) s.writeFile(name, "HALF A COPY");
+    for (const std::string& name : kept) s.writeFile(name, "NOT OURS");
+    StationFile = {{}, {"QQ1AB", "ANNA", "NORTHTOWN"}};
+    WriteStationFile();
+    for (const std::string& name : stale) EXPECT_FALSE(s.fileExists(name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(s.fileExists(name)) << name;
+    EXPECT_EQ(FilesInDirectory(), kept.size() + 1);
+
+    // Holding the directory's lock, the program knows every one of them is stale.
+    ASSERT_TRUE(LockFile("NET-LOG.DAT"));
+    EXPECT_FALSE(s.fileExists(kept[0]));
+    EXPECT_FALSE(s.fileExists(".NET-LOG.DAT.a1B2c3"));
+    EXPECT_EQ(FilesInDirectory(), kept.size() - 1);
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), "QQ1AB,ANNA,NORTHTOWN\r\n");
 }
 
 // ---- Look-up by the ending of a call --------------------------------------------------
