@@ -26,7 +26,8 @@ QUIET = 0.1  # a key's output is complete once the terminal has been quiet this 
 
 
 class Console:
-    def __init__(self, program, directory):
+    def __init__(self, program, directory, argv=None):
+        """Runs program, or the command line argv when given, in directory."""
         master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
         environment = {
@@ -43,7 +44,7 @@ class Console:
             for fd in (0, 1, 2):
                 os.dup2(slave, fd)
             os.chdir(directory)
-            os.execve(program, [program], environment)
+            os.execve(argv[0] if argv else program, argv or [program], environment)
         os.close(slave)
         self.pid = pid
         self.master = master
@@ -125,10 +126,9 @@ def reach_main_screen(console):
     console.read_until_quiet()
 
 
-def main():
-    program = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/tallyrig")
-    if not os.access(program, os.X_OK):
-        sys.exit(f"terminal_bench: no program at {program}")
+def measure(program):
+    """Returns the console's CPU seconds and terminal bytes while it waits IDLE_SECONDS at
+    its main screen, the bytes per typed call character, and whether Ctrl-Q ended it."""
     with tempfile.TemporaryDirectory(prefix="tallyrig-bench.") as directory:
         console = Console(program, directory)
         reach_main_screen(console)
@@ -148,11 +148,18 @@ def main():
             console.read_until_quiet()
 
         ended = console.end()
+    return idle_cpu, idle_bytes, key_bytes / keys, ended
 
+
+def main():
+    program = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/tallyrig")
+    if not os.access(program, os.X_OK):
+        sys.exit(f"terminal_bench: no program at {program}")
+    idle_cpu, idle_bytes, key_bytes, ended = measure(program)
     print(f"idle_cpu_ms_per_10s {idle_cpu * 1000 * 10 / IDLE_SECONDS:.1f}")
     print(f"idle_cpu_percent {idle_cpu * 100 / IDLE_SECONDS:.3f}")
     print(f"idle_bytes_per_10s {idle_bytes * 10 / IDLE_SECONDS:.0f}")
-    print(f"bytes_per_call_key {key_bytes / keys:.1f}")
+    print(f"bytes_per_call_key {key_bytes:.1f}")
     if not ended:
         sys.exit("terminal_bench: the console did not end on Ctrl-Q")
 

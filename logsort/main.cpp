@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdio>
 
 #include "logsort/sort_utility.h"
@@ -19,6 +21,9 @@ constexpr const char* kHelp =
 int main(int argc, char** argv) {
     if (int status = AnswerCommandLine(argc, argv, "logsort", kHelp); status >= 0) return status;
     if (!ClaimFile("logsort", kStationFileName, "nothing was sorted")) return 1;
+    // The sort's large working lists follow one another: each is given back to the system
+    // when done with, so that the next does not come on top of it in the peak.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     // The utility sets no colours of its own: its text keeps the terminal's.
     TerminalDevice terminal(PlainColours::terminalDefault);
     SystemClock clock;

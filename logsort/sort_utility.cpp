@@ -28,14 +28,14 @@ void ShowSorting() {
     NewLine();
 }
 
-void WriteSortedRecords(const StationRecords& records, const std::vector<size_t>& order) {
+void WriteSortedRecords(const CompactStationFile& file, const std::vector<std::uint32_t>& order) {
     Locate(12, 34);
     PrintText("WRITING DATA TO DISK");
     NewLine();
     // Each call over the one before, without blanking it first.
-    WriteStationRecords(records, order, [](const StationRecord& record) {
+    WriteStationRecords(file, order, [](std::string_view call) {
         Locate(21, 37);
-        PrintText(record.call);
+        PrintText(call);
         NewLine();
     });
     ClearScreen();
@@ -65,8 +65,8 @@ int SortAndRewrite(Device& device, Clock& clock) {
     bool writing = false;
     try {
         ShowReading();
-        StationRecords records = ReadStationRecords();
-        const size_t count = records.size() - 1;
+        const CompactStationFile file = ReadCompactStationFile();
+        const size_t count = RecordCount(file);
         if (count <= 3) {
             ClearScreen();
             ShowTooFewToSort(count);
@@ -78,9 +78,10 @@ int SortAndRewrite(Device& device, Clock& clock) {
             sortUtilitySummary += ", too few to sort - the file was not changed";
         } else {
             ShowSorting();
-            std::vector<size_t> order = CallOrder(records);
+            std::vector<std::uint32_t> order =
+                CallOrder(count, [&file](size_t record) { return CallOf(file, record); });
             writing = true;
-            WriteSortedRecords(records, order);
+            WriteSortedRecords(file, order);
             sortUtilitySummary =
                 std::to_string(count) + " records sorted by call and written to NET-LOG.DAT";
         }

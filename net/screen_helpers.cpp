@@ -9,11 +9,7 @@ void ErrorBeep() {
 
 void SingleBeep() { Sound(2000, 1); }
 
-std::string NextKey() {
-    std::string key;
-    while (key.empty()) key = ReadKey();
-    return key;
-}
+std::string NextKey() { return AwaitKey(); }
 
 char AnswerKey(const std::string& answers, void (*refuse)()) {
     for (;;) {

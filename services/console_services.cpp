@@ -390,7 +390,7 @@ void SetColour(int newForeground, int newBackground, int border) {
     theDevice->SetBorder(border & 15);
 }
 
-void PrintText(const std::string& s) {
+void PrintText(std::string_view s) {
     for (unsigned char ch : s) PutChar(ch);
 }
 
@@ -435,6 +435,16 @@ std::string ReadKey() {
     PresentIfChanged();
     // Long enough that a waiting console costs next to no CPU; a key still ends the wait at once.
     std::string key = theDevice->PollKey(50);
+    WaitEnded();
+    return key;
+}
+
+std::string AwaitKey() {
+    PresentIfChanged();
+    std::string key;
+    // A wait that ends without a key (the window resized) has the device show the screen
+    // again itself.
+    while (key.empty()) key = theDevice->PollKey(kWaitForKey);
     WaitEnded();
     return key;
 }
@@ -491,8 +501,7 @@ std::string ReadLine(const std::string& prompt, bool showQuestionMark) {
     screen.cursorVisible = true;
     screenChanged = true;
     for (;;) {
-        std::string key = ReadKey();
-        if (key.empty()) continue;
+        std::string key = AwaitKey();
         if (key == kEnter) break;
         if (key == kBackspace || key == ExtendedKey(75)) {
             if (!reply.empty()) eraseLast();
@@ -709,7 +718,7 @@ void OpenForAppending(const std::string& name) {
     if (lineOpen) file.pending += "\r\n";
 }
 
-void WriteLine(const std::string& s) {
+void WriteLine(std::string_view s) {
     RequireMode(FileMode::writing);
     file.pending += s;
     file.pending += "\r\n";
@@ -752,6 +761,14 @@ std::string_view RestOfFile() {
     std::string_view rest(file.data.data() + file.position, file.end - file.position);
     file.position = file.end;
     return rest;
+}
+
+std::string TakeFileBytes() {
+    RequireMode(FileMode::reading);
+    std::string bytes = std::move(file.data);
+    bytes.resize(file.end);
+    CloseAll();
+    return bytes;
 }
 
 double ReadNumberItem() {

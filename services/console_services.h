@@ -39,11 +39,13 @@ void Locate(int row, int column);
 void SetColour(int foreground);
 void SetColour(int foreground, int background);
 void SetColour(int foreground, int background, int border);
-void PrintText(const std::string& s);
+void PrintText(std::string_view s);
 void PrintNumber(double x);
 void Tab(int column);
 void NewLine();
 std::string ReadKey();
+// Waits for a key without polling: a waiting program is woken by the key alone.
+std::string AwaitKey();
 std::string UpperCase(const std::string& s);
 // A reply stops at the end of the row it starts on: a key past it gets the warning beep.
 std::string ReadLine(const std::string& prompt, bool showQuestionMark = true);
@@ -119,7 +121,7 @@ void OpenForWriting(const std::string& name);
 // The lines appended follow the last line of the data on lines of their own: a last line
 // without its line end gets one first, and a Ctrl-Z with the bytes after it stays after them.
 void OpenForAppending(const std::string& name);
-void WriteLine(const std::string& s);
+void WriteLine(std::string_view s);
 // One field: blanks at its start skipped; a field in double quotes runs to the next quote
 // on its line and loses them; any other to the first comma or line end. A CR LF pair is one
 // line end. At most 255 characters are kept.
@@ -127,6 +129,9 @@ std::string ReadItem();
 // The same rule on one line (it holds no CR or LF), from at: at is left on the comma that
 // ended the field, or at the end of the line.
 std::string_view FieldOfLine(std::string_view line, size_t& at);
+// Closes the file open for reading, handing over its bytes up to the end of its data, so
+// that a long file need not be copied to be kept.
+std::string TakeFileBytes();
 double ReadNumberItem();
 bool AtEnd();
 // Passes over blanks and line ends, so that empty lines between records are not read as

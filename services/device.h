@@ -8,6 +8,7 @@
 constexpr int kRows = 25;
 constexpr int kColumns = 80;
 constexpr int kBlink = 16;  // added to a foreground colour for its blinking form
+constexpr int kWaitForKey = -1;
 
 struct Cell {
     unsigned char ch = ' ';  // a code page 437 byte
@@ -34,7 +35,7 @@ public:
     // once the terminal has gone away, as PollKey does.
     virtual void Present(const ScreenBuffer& screen) = 0;
     // The next key in ReadKey form ("" none, one byte, or "\0" + scan code); waits at most
-    // waitMilliseconds for one to arrive.
+    // waitMilliseconds for one to arrive, or until one does for kWaitForKey.
     virtual std::string PollKey(int waitMilliseconds) = 0;
     // Starts a tone; the services wait its duration on the clock.
     virtual void Sound(int frequency, double ticks) = 0;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -35,6 +36,20 @@
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace {
+
+void AppendUtf8(std::string& out, wchar_t glyph) {
+    auto code = static_cast<std::uint32_t>(glyph);
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | code >> 6);
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | code >> 12);
+        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
 
 wchar_t GlyphOf(unsigned char byte) {
     // The no-break blank would travel as U+00A0, which some terminals draw as a mark.
@@ -141,9 +156,25 @@ std::string ControlSequenceKey(const std::string& parameters, int last) {
 
 volatile std::sig_atomic_t terminalActive = 0;
 
+// The screen is written without curses, which therefore does not know that the terminal is
+// left in the colours of the last cell written: they are reset before the terminal is
+// handed on. Only write here, which a signal handler may call.
+const char* resetColours = nullptr;
+
+void ResetColours() {
+    if (resetColours == nullptr) return;
+    size_t length = std::strlen(resetColours);
+    while (length > 0) {
+        ssize_t n = write(STDOUT_FILENO, resetColours, length);
+        if (n <= 0) return;
+        length -= static_cast<size_t>(n);
+    }
+}
+
 void RestoreTerminal() {
     if (!terminalActive) return;
     terminalActive = 0;
+    ResetColours();
     endwin();
 }
 
@@ -236,16 +267,15 @@ TerminalDevice::TerminalDevice(PlainColours plain) : plainColours_(plain) {
     raw();  // no flow control and no signal keys: Ctrl-Q, Ctrl-S and Ctrl-C arrive as keys
     noecho();
     nonl();
-    keypad(stdscr, TRUE);
-    meta(stdscr, TRUE);
+    WINDOW* pad = newpad(1, 1);
+    keypad(pad, TRUE);
+    meta(pad, TRUE);
+    input_ = pad;
     curs_set(0);
-    if (has_colors() && start_color() == OK && COLORS >= 8) {
+    if (has_colors() && start_color() == OK && COLORS >= 8)
         colourMode_ = COLORS >= 16 ? ColourMode::sixteen : ColourMode::eight;
-        // Every cell has a pair of its own, so pair 0 can stay the terminal's own colours:
-        // curses then leaves the terminal in them after each update with one short reset
-        // instead of switching to white on black.
-        use_default_colors();
-    }
+    terminfo_ = TerminalControls::Load();
+    resetColours = terminfo_.reset;
     open_ = true;
     terminalActive = 1;
     // After initscr, which puts its own handlers on some of these signals.
@@ -254,6 +284,26 @@ TerminalDevice::TerminalDevice(PlainColours plain) : plainColours_(plain) {
 }
 
 TerminalDevice::~TerminalDevice() { Close(); }
+
+TerminalDevice::TerminalControls TerminalDevice::TerminalControls::Load() {
+    auto control = [](const char* name) -> const char* {
+        char* value = tigetstr(name);
+        return value == nullptr || value == reinterpret_cast<char*>(-1) ? nullptr : value;
+    };
+    TerminalControls controls;
+    controls.move = control("cup");
+    controls.left = control("cub1");
+    controls.clear = control("clear");
+    controls.reset = control("sgr0");
+    controls.blink = control("blink");
+    controls.bold = control("bold");
+    controls.reverse = control("rev");
+    controls.foreground = control("setaf");
+    controls.background = control("setab");
+    controls.showCursor = control("cnorm");
+    controls.hideCursor = control("civis");
+    return controls;
+}
 
 void TerminalDevice::Close() {
     if (!open_) return;
@@ -282,7 +332,19 @@ void TerminalDevice::Present(const ScreenBuffer& screen) {
     Paint(screen, !inSync_);
 }
 
+// The update is built in one buffer and written at once, with the terminal's own control
+// strings: only the cells that changed, the colours sent only where a cell's differ from the
+// cell written before it, and the terminal left in the last colours rather than reset, so
+// that the next update need not set them again. Curses still reads the keys and hands the
+// terminal back.
 void TerminalDevice::Paint(const ScreenBuffer& screen, bool everything) {
+    output_.clear();
+    if (everything) {
+        // The window may be larger than the screen, with old text around it.
+        SetPen(Pen{});
+        Emit(terminfo_.clear);
+        terminalRow_ = terminalColumn_ = -1;
+    }
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const Cell& cell = screen.cells[row][column];
@@ -296,70 +358,136 @@ void TerminalDevice::Paint(const ScreenBuffer& screen, bool everything) {
     shown_.cursorColumn = screen.cursorColumn;
     shown_.cursorVisible = screen.cursorVisible;
     PlaceCursor(screen);
-    wnoutrefresh(stdscr);
-    doupdate();
+    WriteOutput();
     inSync_ = true;
 }
 
 void TerminalDevice::PaintCell(int row, int column, const Cell& cell) {
+    MoveTo(row, column);
+    SetPen(PenFor(cell));
+    AppendUtf8(output_, GlyphOf(cell.ch));
+    // After the last column a terminal either wraps or waits to: the cursor's place is
+    // then its own affair.
+    terminalColumn_ = column + 1 < kColumns ? column + 1 : -1;
+}
+
+TerminalDevice::Pen TerminalDevice::PenFor(const Cell& cell) const {
     int foreground = cell.fg & 15;
     int background = cell.bg & 7;
-    attr_t attributes = (cell.fg & kBlink) ? A_BLINK : A_NORMAL;
-    short pair = 0;
-    // Grey on black painted as on a terminal without colours is pair 0 with no attributes:
-    // the terminal's own colours.
+    Pen pen;
+    pen.blink = (cell.fg & kBlink) != 0;
+    // Grey on black painted as on a terminal without colours is the terminal's own colours.
     bool plain = plainColours_ == PlainColours::terminalDefault && cell.fg == 7 && cell.bg == 0;
     switch (plain ? ColourMode::none : colourMode_) {
-    case ColourMode::sixteen: pair = static_cast<short>(PairFor(foreground, background)); break;
+    case ColourMode::sixteen:
+        pen.foreground = kCursesColour[foreground & 7] + (foreground >= 8 ? 8 : 0);
+        pen.background = kCursesColour[background];
+        break;
     case ColourMode::eight:
-        if (foreground >= 8) attributes |= A_BOLD;
-        pair = static_cast<short>(PairFor(foreground & 7, background));
+        pen.bold = foreground >= 8;
+        pen.foreground = kCursesColour[foreground & 7];
+        pen.background = kCursesColour[background];
         break;
     case ColourMode::none:
         // Bright text stands out by weight; dark text on a light ground is inverse video.
-        if (foreground >= 8) attributes |= A_BOLD;
-        if (background != 0 && (foreground & 7) == 0) attributes |= A_REVERSE;
+        pen.bold = foreground >= 8;
+        pen.reverse = background != 0 && (foreground & 7) == 0;
         break;
     }
-    wchar_t text[2] = {GlyphOf(cell.ch), L'\0'};
-    cchar_t glyph;
-    setcchar(&glyph, text, attributes, pair, nullptr);
-    // The n-string form never advances the cursor, so the bottom-right cell is safe too.
-    mvwadd_wchnstr(stdscr, row, column, &glyph, 1);
+    return pen;
 }
 
-int TerminalDevice::PairFor(int foreground, int background) {
-    int& pair = pairs_[foreground][background];
-    if (pair == 0 && nextPair_ < COLOR_PAIRS) {
-        int bright = colourMode_ == ColourMode::sixteen ? 8 : 0;
-        short cursesForeground =
-            static_cast<short>(kCursesColour[foreground & 7] + (foreground >= 8 ? bright : 0));
-        init_pair(static_cast<short>(nextPair_), cursesForeground, kCursesColour[background]);
-        pair = nextPair_++;
+void TerminalDevice::SetPen(const Pen& pen) {
+    if (penKnown_ && pen == pen_) return;
+    // An attribute can only be switched on; one that goes off needs a reset, which takes
+    // the colours with it.
+    bool reset = !penKnown_ || (pen_.blink && !pen.blink) || (pen_.bold && !pen.bold) ||
+                 (pen_.reverse && !pen.reverse) || (pen_.foreground >= 0 && pen.foreground < 0) ||
+                 (pen_.background >= 0 && pen.background < 0);
+    Pen now = reset ? Pen{} : pen_;
+    if (reset) Emit(terminfo_.reset);
+    if (pen.blink && !now.blink) Emit(terminfo_.blink);
+    if (pen.bold && !now.bold) Emit(terminfo_.bold);
+    if (pen.reverse && !now.reverse) Emit(terminfo_.reverse);
+    if (pen.foreground >= 0 && pen.foreground != now.foreground && terminfo_.foreground)
+        Emit(tiparm(terminfo_.foreground, pen.foreground));
+    if (pen.background >= 0 && pen.background != now.background && terminfo_.background)
+        Emit(tiparm(terminfo_.background, pen.background));
+    pen_ = pen;
+    penKnown_ = true;
+}
+
+void TerminalDevice::MoveTo(int row, int column) {
+    if (row == terminalRow_ && column == terminalColumn_) return;
+    // A step or two back on the same row is shorter than the full move.
+    if (row == terminalRow_ && terminalColumn_ > column && terminalColumn_ - column <= 2 &&
+        terminfo_.left != nullptr) {
+        for (int step = column; step < terminalColumn_; ++step) Emit(terminfo_.left);
+    } else {
+        Emit(tiparm(terminfo_.move, row, column));
     }
-    return pair;  // 0, the terminal's own colours, once every pair is taken
+    terminalRow_ = row;
+    terminalColumn_ = column;
 }
 
 void TerminalDevice::PlaceCursor(const ScreenBuffer& screen) {
-    cursorShown_ = screen.cursorVisible;
     cursorRow_ = screen.cursorRow;
     cursorColumn_ = screen.cursorColumn;
-    if (cursorShown_) {
-        wmove(stdscr, std::clamp(cursorRow_, 1, kRows) - 1,
-              std::clamp(cursorColumn_, 1, kColumns) - 1);
+    if (screen.cursorVisible) {
+        MoveTo(std::clamp(cursorRow_, 1, kRows) - 1, std::clamp(cursorColumn_, 1, kColumns) - 1);
     }
-    curs_set(cursorShown_ ? 1 : 0);
     // A hidden cursor may stay wherever the last change left it: no bytes to move it back.
-    leaveok(stdscr, cursorShown_ ? FALSE : TRUE);
+    if (!cursorKnown_ || screen.cursorVisible != cursorShown_)
+        Emit(screen.cursorVisible ? terminfo_.showCursor : terminfo_.hideCursor);
+    cursorShown_ = screen.cursorVisible;
+    cursorKnown_ = true;
+}
+
+// The delays some terminal descriptions ask for after a control ("$<5>") are for terminals
+// on slow lines; they are left out rather than sent as text.
+void TerminalDevice::Emit(const char* controls) {
+    if (controls == nullptr) return;
+    for (std::string_view rest = controls; !rest.empty();) {
+        size_t delay = rest.find("$<");
+        size_t close = delay == std::string_view::npos ? delay : rest.find('>', delay);
+        if (close == std::string_view::npos) {
+            output_ += rest;
+            break;
+        }
+        std::string_view inside = rest.substr(delay + 2, close - delay - 2);
+        bool isDelay = !inside.empty() && inside.find_first_not_of("0123456789.*/") == inside.npos;
+        output_ += rest.substr(0, isDelay ? delay : close + 1);
+        rest.remove_prefix(close + 1);
+    }
+}
+
+void TerminalDevice::WriteOutput() {
+    size_t done = 0;
+    while (done < output_.size()) {
+        ssize_t n = write(STDOUT_FILENO, output_.data() + done, output_.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // a terminal that is gone takes nothing more
+        done += static_cast<size_t>(n);
+    }
+    output_.clear();
+}
+
+// After curses has written to the terminal itself, nothing is known of where it left the
+// cursor or which colours are in force.
+void TerminalDevice::ForgetTerminalState() {
+    terminalRow_ = terminalColumn_ = -1;
+    penKnown_ = false;
+    cursorKnown_ = false;
 }
 
 // Decides from the window's size whether the buffer can be shown, and repaints what fits.
 void TerminalDevice::FitToWindow() {
     tooSmall_ = LINES < kRows || COLS < kColumns;
     inSync_ = false;
-    werase(stdscr);
-    clearok(curscr, TRUE);
+    ForgetTerminalState();
     if (tooSmall_) {
+        werase(stdscr);
+        clearok(curscr, TRUE);
         ShowTooSmallNotice();
     } else {
         Paint(shown_, true);
@@ -418,8 +546,10 @@ int TerminalDevice::NextInput(int waitMilliseconds) {
         pending_.pop_front();
         return input;
     }
-    wtimeout(stdscr, std::max(waitMilliseconds, 0));
-    int input = wgetch(stdscr);
+    // Keys are read through a pad, which curses never refreshes: the screen is written here.
+    WINDOW* pad = static_cast<WINDOW*>(input_);
+    wtimeout(pad, waitMilliseconds < 0 ? -1 : waitMilliseconds);
+    int input = wgetch(pad);
     return input == ERR ? kNoInput : input;
 }
 
@@ -575,6 +705,7 @@ int TerminalDevice::EquipmentByte() {
 void TerminalDevice::Shell(const std::string& command) {
     if (!open_) return;
     def_prog_mode();
+    ResetColours();
     endwin();
     // Like system(): a Ctrl-C meant for the command must not end the console.
     struct sigaction ignore {

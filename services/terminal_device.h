@@ -33,10 +33,40 @@ public:
 private:
     enum class ColourMode { none, eight, sixteen };
 
+    // The colours and attributes the terminal writes in; a colour of -1 is the terminal's own.
+    struct Pen {
+        int foreground = -1;
+        int background = -1;
+        bool blink = false;
+        bool bold = false;
+        bool reverse = false;
+        bool operator==(const Pen&) const = default;
+    };
+    // The terminal's control strings, from its terminfo entry; null where it has none.
+    struct TerminalControls {
+        const char* move = nullptr;
+        const char* left = nullptr;
+        const char* clear = nullptr;
+        const char* reset = nullptr;
+        const char* blink = nullptr;
+        const char* bold = nullptr;
+        const char* reverse = nullptr;
+        const char* foreground = nullptr;
+        const char* background = nullptr;
+        const char* showCursor = nullptr;
+        const char* hideCursor = nullptr;
+        static TerminalControls Load();
+    };
+
     void Paint(const ScreenBuffer& screen, bool everything);
     void PaintCell(int row, int column, const Cell& cell);
+    Pen PenFor(const Cell& cell) const;
+    void SetPen(const Pen& pen);
+    void MoveTo(int row, int column);
     void PlaceCursor(const ScreenBuffer& screen);
-    int PairFor(int foreground, int background);
+    void Emit(const char* controls);
+    void WriteOutput();
+    void ForgetTerminalState();
     void FitToWindow();
     void ShowTooSmallNotice();
 
@@ -56,12 +86,19 @@ private:
     // paint every cell.
     bool inSync_ = false;
     bool cursorShown_ = false;
+    bool cursorKnown_ = false;
     int cursorRow_ = 0;
     int cursorColumn_ = 0;
     ScreenBuffer shown_;
     ColourMode colourMode_ = ColourMode::none;
+    TerminalControls terminfo_;
+    // Where the terminal's cursor is (from 0; -1 unknown) and the pen it writes with.
+    int terminalRow_ = -1;
+    int terminalColumn_ = -1;
+    Pen pen_;
+    bool penKnown_ = false;
+    std::string output_;       // the update being built
+    void* input_ = nullptr;    // the curses pad the keys are read through
     PlainColours plainColours_;
-    int pairs_[16][8] = {};
-    int nextPair_ = 1;
     std::deque<int> pending_;  // input read ahead while deciding what a byte meant
 };

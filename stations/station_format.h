@@ -2,6 +2,7 @@
 // Shared by the console and the sort utility.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,11 +33,30 @@ StationRecords StationRecordsOf(std::string_view data);
 // field that would not read back whole otherwise.
 std::string StationLine(const StationRecord& record);
 
-using RecordWritten = std::function<void(const StationRecord&)>;
+// Replaces the station file with these records.
+void WriteStationRecords(const StationRecords& records);
 
-// Replaces the station file with these records, calling written after each one.
-void WriteStationRecords(const StationRecords& records, const RecordWritten& written = {});
-// The same with the records taken in this order: element k is the number of the record for
-// line k; element 0 is not used.
-void WriteStationRecords(const StationRecords& records, const std::vector<size_t>& order,
-                         const RecordWritten& written = {});
+// The station file as the sort utility keeps it, to sort it and write it back in one go:
+// the file's bytes as they are, and where each record's line starts in them. Its records
+// are read by the same rules as ReadStationRecords; a record whose line would not be written
+// back as it stands (a field in quotes, a record spread over lines or sharing one, a field
+// cut to its longest) is kept whole beside the bytes.
+struct CompactStationFile {
+    std::string bytes;
+    // For record r from 1 (element 0 is not used): where its line starts in bytes, or
+    // kKeptWhole + its place in keptWhole.
+    std::vector<std::uint32_t> lineAt;
+    StationRecords keptWhole;
+};
+constexpr std::uint32_t kKeptWhole = std::uint32_t{1} << 31;
+
+CompactStationFile ReadCompactStationFile();
+size_t RecordCount(const CompactStationFile& file);
+std::string_view CallOf(const CompactStationFile& file, size_t record);
+
+using CallWritten = std::function<void(std::string_view call)>;
+
+// Replaces the station file with the records in this order: element k is the number of the
+// record for line k; element 0 is not used. written is called after each line.
+void WriteStationRecords(const CompactStationFile& file, const std::vector<std::uint32_t>& order,
+                         const CallWritten& written);

@@ -246,4 +246,26 @@ TEST_F(SortUtility, TheConsoleAndLogsortGiveTheOrderOfTheGapPasses) {
     }
 }
 
+// logsort writes a line back as it stands only where that is what the console would write;
+// every other record comes out as the console writes it.
+TEST_F(SortUtility, LinesNotWrittenAsTheyStandComeOutAsTheConsoleWritesThem) {
+    const std::string bytes =
+        std::string("QQ5E,\"SMITH, JO\",ETOWN\r\n") + "  QQ4D,DORA,DTOWN\r\n" +
+        "QQ3C, CARL,CTOWN\r\n" + "QQ2B,BERT\r\nBTOWN\r\n" + "QQ1A,ANNA,ATOWN,QQ0Z,ZED,ZTOWN\r\n" +
+        "QQ9Y,\"YVES\",YTOWN\r\n" + "QQ8X,XENA,XTOWN\n" + "QQ8X,XAVER,TWO\r\n" + "QQ7W,WILL," +
+        std::string(300, 'W') + "\r\n" + std::string("\0QQ,NUL,N\xff\r\n", 12) + "\r\n\r\n" +
+        "QQ6V,VERA,VTOWN\x1aQQ0A,JUNK,AFTER\r\n";
+    s.writeFile("NET-LOG.DAT", bytes);
+    s.startProgram([] {
+        UseColourScheme(1);
+        LoadStationFile();
+        SortStationFile(SortMode::quit);
+    });
+    const std::string byTheConsole = s.fileBytes("NET-LOG.DAT");
+    ASSERT_EQ(byTheConsole.substr(0, 17), std::string("\0QQ,NUL,N\xff\r\nQQ0Z,", 17));
+    s.writeFile("NET-LOG.DAT", bytes);
+    EXPECT_EQ(RunLogsort(), 0);
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), byTheConsole);
+}
+
 }  // namespace

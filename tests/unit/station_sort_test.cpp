@@ -33,7 +33,7 @@ std::vector<std::string> NamesOf(const StationRecords& records) {
 }
 
 void SortInCallOrder(StationRecords& records) {
-    std::vector<size_t> order = CallOrder(records);
+    std::vector<std::uint32_t> order = CallOrder(records);
     StationRecords sorted(1);
     for (size_t k = 1; k < order.size(); ++k) sorted.push_back(records[order[k]]);
     records = sorted;
@@ -142,7 +142,11 @@ TEST(CallOrder, FasterFormsMatchTheGapPassesOnGeneratedFiles) {
         {"prefixes of one call",
          [](auto& r) { return std::string("QQ1ABCDEFGHIJ").substr(0, r() % 14); }},
     };
-    const size_t sizes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 31, 100, 257, 1000, 2500};
+    // Small counts, odd and even ones (an odd count starts with a gap that holds a half),
+    // and counts whose halving gaps are often odd, so that few classes of one gap lie inside
+    // a class of the gap before.
+    const size_t sizes[] = {0,  1,  2,  3,  4,   5,   6,   7,    8,    9,    10,  12,
+                            16, 31, 61, 62, 100, 123, 257, 1000, 1953, 2500, 3907};
     enum class Arrangement { random, sorted, reversed, sortedWithNewAtTheEnd };
     int withEqualCalls = 0, withDistinctCalls = 0;
     std::mt19937 random(2026);
@@ -185,6 +189,26 @@ TEST(CallOrder, FasterFormsMatchTheGapPassesOnGeneratedFiles) {
     // Both ways through the faster sort were taken.
     EXPECT_GT(withEqualCalls, 100);
     EXPECT_GT(withDistinctCalls, 100);
+}
+
+// A file large enough that the faster forms share their work among processors.
+TEST(CallOrder, FasterFormsMatchTheGapPassesOnALargeFile) {
+    std::mt19937 random(11);
+    std::vector<std::string> calls;
+    while (calls.size() < 140001) {
+        std::string call = random() % 8 == 0
+                               ? "QQ1ABCD" + CallFrom(random, std::string("\0AZ", 3), 0, 3)
+                               : RealisticCall(random);
+        // Three in ten stand more than once.
+        for (unsigned copies = random() % 10 < 3 ? 2 + random() % 2 : 1; copies > 0; --copies)
+            calls.push_back(call);
+    }
+    std::shuffle(calls.begin(), calls.end(), random);
+    StationRecords expected = RecordsOf(calls);
+    SortByCallWithGapPasses(expected);
+    StationRecords records = RecordsOf(calls);
+    SortInCallOrder(records);
+    EXPECT_TRUE(records == expected);
 }
 
 }  // namespace
