@@ -58,8 +58,8 @@ void ScanLine(const char* at, const char* stop, LineScan& scan) {
     scan.end = end;
 }
 
-// The same for a line that ends within 64 bytes and 64 bytes of the data, sixteen bytes at a
-// time: false, having found nothing, for any other line.
+// The same, sixteen bytes at a time, for a line that ends within its first 64 bytes and with
+// as many bytes of the data read as it takes: false, having found nothing, for any other.
 bool ScanShortLine(const char* at, const char* dataEnd, LineScan& scan) {
 #if defined(__SSE2__)
     std::uint64_t commas = 0, quotes = 0;

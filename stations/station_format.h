@@ -40,7 +40,7 @@ std::string StationLine(const StationRecord& record);
 class StationStore {
 public:
     StationStore() = default;
-    // Records that stand beside no file, such as a test's.
+    // Records that stand beside no file, such as a test's; element 0 is not used.
     StationStore(std::initializer_list<StationRecord> records);
     StationStore(const StationRecords& records);
 
@@ -68,8 +68,6 @@ public:
     std::string_view LineOf(size_t r, std::string& line) const;
     // Asks for record r to be brought near, for a reader about to take it out of order.
     void Fetch(size_t r) const;
-
-    bool operator==(const StationStore& other) const { return Records() == other.Records(); }
 
 private:
     struct Fields {
