@@ -106,7 +106,7 @@ def main():
         (f"`logsort` peak memory per record (the file is {size:.1f} bytes a record)",
          f"{max(distinct_peak, repeated_peak):.1f} bytes", "≤ 48 bytes"),
         ("console start: NET-LOG.DAT read into memory ÷ `wc -l` on the same file",
-         f"{start_ratio:.0f}", "≤ 4"),
+         f"{start_ratio:.1f}", "≤ 4"),
         ("bytes sent to the terminal for one typed call character", f"{key_bytes:.0f}", "≤ 25"),
         ("CPU while the console waits at the main screen", f"{idle_cpu:.3f} %", "≤ 0.05 %"),
     ]

@@ -43,7 +43,7 @@ void LoadStationFile100k(benchmark::State& state) {
     StationFileOnDisk disk(100000);
     for (auto _ : state) {
         LoadStationFile();
-        benchmark::DoNotOptimize(StationFile.data());
+        benchmark::DoNotOptimize(StationFile.Count());
     }
     state.counters["records"] = StationCount();
     state.SetItemsProcessed(state.iterations() * StationCount());

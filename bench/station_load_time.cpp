@@ -14,7 +14,7 @@ int main() {
     StartServices(device, device.clock, device.printer);
     std::vector<double> seconds;
     for (int run = 0; run < 5; ++run) {
-        StationFile = StationRecords(1);
+        StationFile = StationStore();
         auto start = std::chrono::steady_clock::now();
         LoadStationFile();
         seconds.push_back(

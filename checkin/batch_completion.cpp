@@ -91,7 +91,7 @@ Outcome ShowConfirmation() {
     CheckIn& slot = CheckInList[currentSlot];
     Locate(2, 25);
     if (found) {
-        const StationRecord& record = StationFile[foundRecord];
+        const StationRecord record = StationFile.Record(foundRecord);
         SetColour(colours.highlight);
         PrintText(slot.call + suffix + ", " + record.name + " IN " + record.qth);
         NewLine();

@@ -226,7 +226,7 @@ void AskNewStation() {
 
     StationRecord record{slot.call, slot.name, slot.qth};
     AppendStationLine(StationLine(record));
-    StationFile.push_back(record);
+    AddStationRecord(record);
     if (currentSlot != 1) ScanArea();
     FinishCheckIn();
 }

@@ -47,10 +47,10 @@ void ListStationsByCall() {
     int lines = 0;
     bool anyFound = false;
     for (int r = 1; r <= StationCount(); ++r) {
-        if (StationFile[r].call.ends_with(wanted)) {
+        if (StationFile.Call(r).ends_with(wanted)) {
             ++lines;
             anyFound = true;
-            ShowStationLine(lines, StationFile[r]);
+            ShowStationLine(lines, StationFile.Record(r));
         }
         if (lines == kLinesPerScreen && r < StationCount()) {
             PauseForMore();

@@ -140,8 +140,8 @@ bool CorrectCall(int target) {
     slot.call = UpperCase(reply);
     LookUpCall(slot.call);
     if (found) {
-        slot.name = StationFile[foundRecord].name;
-        slot.qth = StationFile[foundRecord].qth;
+        slot.name = StationFile.Name(foundRecord);
+        slot.qth = StationFile.Qth(foundRecord);
         BlankRows(17, 23);
     }
     found = false;

@@ -28,12 +28,12 @@ void ShowSorting() {
     NewLine();
 }
 
-void WriteSortedRecords(const CompactStationFile& file, const std::vector<std::uint32_t>& order) {
+void WriteSortedRecords(const StationStore& store, const std::vector<std::uint32_t>& order) {
     Locate(12, 34);
     PrintText("WRITING DATA TO DISK");
     NewLine();
     // Each call over the one before, without blanking it first.
-    WriteStationRecords(file, order, [](std::string_view call) {
+    WriteStationStore(store, order, [](std::string_view call) {
         Locate(21, 37);
         PrintText(call);
         NewLine();
@@ -65,8 +65,8 @@ int SortAndRewrite(Device& device, Clock& clock) {
     bool writing = false;
     try {
         ShowReading();
-        const CompactStationFile file = ReadCompactStationFile();
-        const size_t count = RecordCount(file);
+        const StationStore store = ReadStationStore();
+        const size_t count = store.Count();
         if (count <= 3) {
             ClearScreen();
             ShowTooFewToSort(count);
@@ -79,9 +79,9 @@ int SortAndRewrite(Device& device, Clock& clock) {
         } else {
             ShowSorting();
             std::vector<std::uint32_t> order =
-                CallOrder(count, [&file](size_t record) { return CallOf(file, record); });
+                CallOrder(count, [&store](size_t record) { return store.Call(record); });
             writing = true;
-            WriteSortedRecords(file, order);
+            WriteSortedRecords(store, order);
             sortUtilitySummary =
                 std::to_string(count) + " records sorted by call and written to NET-LOG.DAT";
         }

@@ -738,7 +738,6 @@ std::string_view FieldOfLine(std::string_view line, size_t& at) {
         at = std::min(line.find(',', at), line.size());
         length = at - start;
     }
-    constexpr size_t kLongestField = 255;
     return line.substr(start, std::min(length, kLongestField));
 }
 

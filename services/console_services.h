@@ -129,6 +129,7 @@ std::string ReadItem();
 // The same rule on one line (it holds no CR or LF), from at: at is left on the comma that
 // ended the field, or at the end of the line.
 std::string_view FieldOfLine(std::string_view line, size_t& at);
+constexpr size_t kLongestField = 255;
 // Closes the file open for reading, handing over its bytes up to the end of its data, so
 // that a long file need not be copied to be kept.
 std::string TakeFileBytes();

@@ -9,7 +9,7 @@ int foundRecord = 0;
 
 int FirstCallEndingWith(const std::string& key) {
     for (int r = 1; r <= StationCount(); ++r)
-        if (StationFile[r].call.ends_with(key)) return r;
+        if (StationFile.Call(r).ends_with(key)) return r;
     return 0;
 }
 
@@ -20,7 +20,7 @@ void LookUpCall(const std::string& key) {
         lookUpKey = key;
         return;
     }
-    lookUpKey = StationFile[r].call;
+    lookUpKey = StationFile.Call(r);
     foundRecord = r;
     CheckInList[currentSlot].call = lookUpKey;
 }

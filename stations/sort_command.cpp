@@ -8,7 +8,7 @@
 void SortStationFile(SortMode mode) {
     ClearScreen();
     SetColour(colours.highlight);
-    if (ShowTooFewToSort(StationFile.size() - 1)) {
+    if (ShowTooFewToSort(StationFile.Count())) {
         SetColour(colours.normal);
         return;
     }
@@ -16,7 +16,8 @@ void SortStationFile(SortMode mode) {
     SetColour(colours.highlight + kBlink);
     PrintText("One moment please..... Sorting data!");
     NewLine();
-    SortByCall(StationFile);
+    StationFile.Reorder(
+        CallOrder(StationFile.Count(), [](size_t r) { return StationFile.Call(r); }));
     if (mode == SortMode::command) {
         // The new order reaches the disk with the next rewrite of the file.
         SetColour(colours.normal);

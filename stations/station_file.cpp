@@ -4,24 +4,24 @@
 #include "net/error_markers.h"
 #include "services/console_services.h"
 
-StationRecords StationFile(1);
+StationStore StationFile;
 
-int StationCount() { return static_cast<int>(StationFile.size()) - 1; }
+int StationCount() { return static_cast<int>(StationFile.Count()); }
 
-void AddStationRecord(const StationRecord& record) { StationFile.push_back(record); }
+void AddStationRecord(const StationRecord& record) { StationFile.Add(record); }
 
-void RemoveStationRecord(int r) { StationFile.erase(StationFile.begin() + r); }
+void RemoveStationRecord(int r) { StationFile.Remove(static_cast<size_t>(r)); }
 
 void LoadStationFile() {
     SetErrorMarker(kMarkerLoadStationFile);
     try {
-        StationFile = ReadStationRecords();
+        StationFile = ReadStationStore();
     } catch (const RunTimeError& error) {
         if (error.code != 53) throw;
         SetErrorMarker(kMarkerCreateStationFile);
         OpenForWriting(kStationFileName);
         CloseAll();
-        StationFile = ReadStationRecords();
+        StationFile = ReadStationStore();
     }
 }
 
@@ -39,6 +39,6 @@ void WriteStationFile() {
     PrintText("One moment please... Writing data to disk");
     NewLine();
     SetErrorMarker(kMarkerWriteStationFile);
-    WriteStationRecords(StationFile);
+    WriteStationStore(StationFile);
     SetColour(colours.normal);
 }

@@ -4,8 +4,8 @@
 
 #include "stations/station_format.h"
 
-// Records 1 to StationCount(); element 0 is never used.
-extern StationRecords StationFile;
+// Records 1 to StationCount().
+extern StationStore StationFile;
 
 int StationCount();
 // A new record becomes record StationCount() + 1, whatever its call.

@@ -1,8 +1,13 @@
 #include "stations/station_format.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <numeric>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "services/console_services.h"
 #include "stations/parallel_work.h"
@@ -12,17 +17,77 @@ const std::string kStationFileName = "NET-LOG.DAT";
 namespace {
 
 // A record as the reader finds it: its fields, left where they stand in the file's data, and
-// its line when the record is a line of three fields of its own.
+// its line when the record is a line of three fields of its own; plain when that line is
+// known to be just what StationLine makes of the fields.
 struct FieldsFound {
     std::string_view fields[3];
     std::string_view line;
     bool ownLine = false;
+    bool plain = false;
 };
 
-// Where the line from at ends: at its CR or LF, whichever comes first.
-size_t LineEnd(std::string_view data, size_t at) {
-    size_t end = std::min(data.find('\n', at), data.size());
-    return std::min(data.substr(0, end).find('\r', at), end);
+// The fields of a record still being made from lines of fewer than three fields, between one
+// stretch of lines and the next.
+struct PartRecord {
+    FieldsFound fields;
+    int taken = 0;
+};
+
+// Where a line ends (its CR or LF, or the end of the data), where its first two commas are,
+// how many it has (three standing for more), and whether it holds a quote.
+struct LineScan {
+    const char* end = nullptr;
+    const char* commas[2] = {nullptr, nullptr};
+    int commaCount = 0;
+    bool quote = false;
+};
+
+void ScanLine(const char* at, const char* stop, LineScan& scan) {
+    const char* end = at;
+    for (; end < stop; ++end) {
+        const char c = *end;
+        if (c == ',') {
+            if (scan.commaCount < 2) scan.commas[scan.commaCount] = end;
+            scan.commaCount = std::min(scan.commaCount + 1, 3);
+        } else if (c == '"') {
+            scan.quote = true;
+        } else if (c == '\n' || c == '\r') {
+            break;
+        }
+    }
+    scan.end = end;
+}
+
+// The same, sixteen bytes at a time, for a line that ends within its first 64 bytes and with
+// as many bytes of the data read as it takes: false, having found nothing, for any other.
+bool ScanShortLine(const char* at, const char* dataEnd, LineScan& scan) {
+#if defined(__SSE2__)
+    std::uint64_t commas = 0, quotes = 0;
+    for (int block = 0; block < 4 && dataEnd - at >= 16 * (block + 1); ++block) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * block));
+        auto bitsOf = [&bytes](char c) {
+            return static_cast<std::uint64_t>(
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)))));
+        };
+        const std::uint64_t ends = bitsOf('\n') | bitsOf('\r');
+        commas |= bitsOf(',') << (16 * block);
+        quotes |= bitsOf('"') << (16 * block);
+        if (ends == 0) continue;
+        const int length = 16 * block + std::countr_zero(ends);
+        const std::uint64_t inLine = (std::uint64_t{1} << length) - 1;
+        commas &= inLine;
+        scan.end = at + length;
+        scan.quote = (quotes & inLine) != 0;
+        for (; scan.commaCount < 3 && commas != 0; ++scan.commaCount, commas &= commas - 1)
+            if (scan.commaCount < 2) scan.commas[scan.commaCount] = at + std::countr_zero(commas);
+        return true;
+    }
+#else
+    (void)at;
+    (void)dataEnd;
+    (void)scan;
+#endif
+    return false;
 }
 
 // Three fields make a record, as the programs write it, and fields of short lines are
@@ -30,23 +95,45 @@ size_t LineEnd(std::string_view data, size_t at) {
 // line (a field lost, a quote left open) costs only its own record, never those after it.
 // A quoted field ends with its line, since no program writes one across a line end.
 // Both the console's station file and the sort utility's read through here, so that the two
-// cannot come to read a file differently.
+// cannot come to read a file differently. The lines from..to of data (to starts a line or is
+// the end) are read after part; part is left with what the last of them left unfinished.
 template <typename Found>
-void FindStationRecords(std::string_view data, Found&& found) {
-    FieldsFound part;
-    int taken = 0;
+void FindStationRecords(std::string_view data, size_t from, size_t to, PartRecord& part,
+                        Found&& found) {
     auto finish = [&] {
-        if (taken == 0) return;
-        found(part);
-        part = FieldsFound{};
-        taken = 0;
+        if (part.taken == 0) return;
+        found(part.fields);
+        part = PartRecord{};
     };
     std::vector<std::string_view> fields;
-    size_t at = 0;
-    while (at < data.size()) {
-        size_t end = LineEnd(data, at);
-        std::string_view line = data.substr(at, end - at);
-        at = end + (data.substr(end, 2) == "\r\n" ? 2 : 1);
+    const char* const base = data.data();
+    const char* const stop = base + to;
+    const char* at = base + from;
+    while (at < stop) {
+        // One look at each byte finds the line's end and its commas. A line of two commas,
+        // no quote, no field starting with a blank and none too long, as nearly every line
+        // is, reads as its three pieces; any other goes field by field.
+        LineScan scan;
+        if (!ScanShortLine(at, base + data.size(), scan)) ScanLine(at, stop, scan);
+        const char* const end = scan.end;
+        const char* const* commas = scan.commas;
+        const int commaCount = scan.commaCount;
+        const bool quote = scan.quote;
+        const std::string_view line(at, static_cast<size_t>(end - at));
+        at = end + (end + 1 < stop && end[0] == '\r' && end[1] == '\n' ? 2 : 1);
+        if (commaCount == 2 && !quote && line[0] != ' ' && commas[0][1] != ' ' &&
+            (commas[1] + 1 == end || commas[1][1] != ' ')) {
+            const std::string_view call(line.data(), static_cast<size_t>(commas[0] - line.data()));
+            const std::string_view name(commas[0] + 1,
+                                        static_cast<size_t>(commas[1] - commas[0] - 1));
+            const std::string_view qth(commas[1] + 1, static_cast<size_t>(end - commas[1] - 1));
+            if (call.size() <= kLongestField && name.size() <= kLongestField &&
+                qth.size() <= kLongestField) {
+                finish();
+                found(FieldsFound{{call, name, qth}, line, true, true});
+                continue;
+            }
+        }
         if (line.find_first_not_of(' ') == std::string_view::npos) continue;  // empty lines
         fields.clear();
         for (size_t field = 0;; ++field) {
@@ -59,22 +146,23 @@ void FindStationRecords(std::string_view data, Found&& found) {
             continue;
         }
         for (std::string_view field : fields) {
-            part.fields[taken] = field;
-            if (++taken == 3) finish();
+            part.fields.fields[part.taken] = field;
+            if (++part.taken == 3) finish();
         }
     }
-    finish();
 }
 
-// One record a line, as the programs write the file: room made at once rather than grown.
-size_t LinesIn(std::string_view bytes) {
-    size_t lines = 0;
-    for (const char* at = bytes.data();
-         const void* end = std::memchr(at, '\n', bytes.data() + bytes.size() - at);
-         at = static_cast<const char*>(end) + 1)
-        ++lines;
-    return lines;
+template <typename Found>
+void FindStationRecords(std::string_view data, Found&& found) {
+    PartRecord part;
+    FindStationRecords(data, 0, data.size(), part, found);
+    if (part.taken > 0) found(part.fields);
 }
+
+// Room for the records made at once rather than grown, from the file's size: a record takes
+// eight bytes or more of it in any file but a contrived one, for which the room grows. Room
+// that the records do not take is never touched, so it costs no memory.
+size_t RoomFor(std::string_view bytes) { return bytes.size() / 8 + 1; }
 
 StationRecord RecordOf(const FieldsFound& found) {
     return {std::string(found.fields[0]), std::string(found.fields[1]),
@@ -83,20 +171,10 @@ StationRecord RecordOf(const FieldsFound& found) {
 
 }  // namespace
 
-StationRecords ReadStationRecords() {
-    CloseAll();
-    OpenForReading(kStationFileName);
-    StationRecords records = StationRecordsOf(RestOfFile());
-    CloseAll();
-    return records;
-}
-
 StationRecords StationRecordsOf(std::string_view data) {
     StationRecords records(1);
-    records.reserve(LinesIn(data) + 2);
-    FindStationRecords(data, [&records](const FieldsFound& found) {
-        records.push_back(RecordOf(found));
-    });
+    FindStationRecords(
+        data, [&records](const FieldsFound& found) { records.push_back(RecordOf(found)); });
     return records;
 }
 
@@ -147,16 +225,6 @@ bool WrittenAsItStands(const FieldsFound& found) {
     return at == end;
 }
 
-// A line written as it stands has no comma inside its call.
-std::string_view CallOfLine(std::string_view line) { return line.substr(0, line.find(',')); }
-
-// The line of a record written as it stands, without its line end.
-std::string_view LineAt(const CompactStationFile& file, std::uint32_t at) {
-    std::string_view rest = std::string_view(file.bytes).substr(at);
-    rest = rest.substr(0, rest.find('\r'));
-    return rest.substr(0, rest.find('\n'));
-}
-
 }  // namespace
 
 std::string StationLine(const StationRecord& record) {
@@ -165,117 +233,257 @@ std::string StationLine(const StationRecord& record) {
     return line;
 }
 
-void WriteStationRecords(const StationRecords& records) {
-    CloseAll();
-    OpenForWriting(kStationFileName);
-    std::string line;
-    for (size_t r = 1; r < records.size(); ++r) {
-        JoinStationLine(records[r], line);
-        WriteLine(line);
-    }
-    CloseAll();
+StationStore::StationStore(std::initializer_list<StationRecord> records)
+    : StationStore(StationRecords(records)) {}
+
+StationStore::StationStore(const StationRecords& records) {
+    for (size_t r = 1; r < records.size(); ++r) Add(records[r]);
 }
 
-CompactStationFile ReadCompactStationFile() {
+namespace {
+
+// The records of one stretch of a file's lines, read on their own: each a place in the bytes,
+// or kBeside + its place among those the stretch keeps beside them.
+struct StretchRead {
+    size_t from = 0;
+    size_t to = 0;
+    std::vector<std::uint32_t> at;
+    StationRecords beside;
+    PartRecord left;  // what its last lines left unfinished
+};
+
+}  // namespace
+
+// A long file is read in stretches of lines on several processors at once. A stretch that
+// starts among the short lines of a record begun before it, as only a damaged file has, is
+// read again from what the stretch before it left: the records are those one reading from
+// the start would make.
+StationStore StationStore::Of(std::string data) {
+    StationStore store;
+    store.bytes_ = std::move(data);
+    const std::string_view bytes = store.bytes_;
+    // Places in the bytes are kept in four bytes each; in a file too long for that every
+    // record is kept beside them.
+    const bool placesFit = bytes.size() < kBeside;
+    const size_t parts = ThreadsFor(RoomFor(bytes), 8);
+    std::vector<StretchRead> stretches(parts);
+    for (size_t part = 1; part < parts; ++part) {
+        size_t from = std::max(bytes.size() / parts * part, stretches[part - 1].from);
+        from = std::min(bytes.find('\n', from), bytes.size());
+        stretches[part].from = std::min(from + 1, bytes.size());
+        stretches[part - 1].to = stretches[part].from;
+    }
+    stretches[parts - 1].to = bytes.size();
+    auto read = [&](StretchRead& stretch, const PartRecord& before) {
+        stretch.at.clear();
+        stretch.beside.clear();
+        stretch.left = before;
+        stretch.at.reserve(RoomFor(bytes.substr(stretch.from, stretch.to - stretch.from)));
+        FindStationRecords(
+            bytes, stretch.from, stretch.to, stretch.left, [&](const FieldsFound& found) {
+                if (placesFit && (found.plain || WrittenAsItStands(found))) {
+                    stretch.at.push_back(
+                        static_cast<std::uint32_t>(found.line.data() - bytes.data()));
+                } else {
+                    stretch.at.push_back(kBeside |
+                                         static_cast<std::uint32_t>(stretch.beside.size()));
+                    stretch.beside.push_back(RecordOf(found));
+                }
+            });
+    };
+    RunInParallel(parts, [&](size_t part) { read(stretches[part], PartRecord{}); });
+    size_t count = 0;
+    for (size_t part = 0; part < parts; ++part) {
+        if (part > 0 && stretches[part - 1].left.taken > 0)
+            read(stretches[part], stretches[part - 1].left);
+        count += stretches[part].at.size();
+    }
+    const PartRecord last = stretches.back().left;
+    store.at_.reserve(count + 1);
+    for (StretchRead& stretch : stretches) {
+        for (std::uint32_t at : stretch.at)
+            store.at_.push_back(
+                at & kBeside ? store.KeepBeside(std::move(stretch.beside[at & ~kBeside])) : at);
+        stretch = StretchRead{};
+    }
+    if (last.taken > 0) store.at_.push_back(store.KeepBeside(RecordOf(last.fields)));
+    return store;
+}
+
+std::uint32_t StationStore::KeepBeside(StationRecord record) {
+    if (beside_.size() >= kBeside) RaiseError(7);  // past what memory holds
+    beside_.push_back(std::move(record));
+    return kBeside | static_cast<std::uint32_t>(beside_.size() - 1);
+}
+
+// A line written as it stands holds its three fields between two commas, up to its line end.
+namespace {
+
+// The line of a record that stands as it was read, from where it starts in data.
+LineScan ScanStandingLine(std::string_view data, size_t at) {
+    LineScan scan;
+    const char* start = data.data() + at;
+    if (!ScanShortLine(start, data.data() + data.size(), scan))
+        ScanLine(start, data.data() + data.size(), scan);
+    return scan;
+}
+
+}  // namespace
+
+// A line that stands as it was read holds its three fields between its two commas.
+StationStore::Fields StationStore::FieldsOf(size_t r) const {
+    const std::uint32_t at = at_[r - 1];
+    if (at & kBeside) {
+        const StationRecord& record = beside_[at & ~kBeside];
+        return {record.call, record.name, record.qth};
+    }
+    const LineScan scan = ScanStandingLine(bytes_, at);
+    const char* start = bytes_.data() + at;
+    const char* const* commas = scan.commas;
+    return {{start, static_cast<size_t>(commas[0] - start)},
+            {commas[0] + 1, static_cast<size_t>(commas[1] - commas[0] - 1)},
+            {commas[1] + 1, static_cast<size_t>(scan.end - commas[1] - 1)}};
+}
+
+std::string_view StationStore::Call(size_t r) const {
+    const std::uint32_t at = at_[r - 1];
+    if (at & kBeside) return beside_[at & ~kBeside].call;
+    const char* start = bytes_.data() + at;
+    const void* comma = std::memchr(start, ',', bytes_.size() - at);
+    return {start, static_cast<size_t>(static_cast<const char*>(comma) - start)};
+}
+
+std::string_view StationStore::Name(size_t r) const { return FieldsOf(r).name; }
+
+std::string_view StationStore::Qth(size_t r) const { return FieldsOf(r).qth; }
+
+StationRecord StationStore::Record(size_t r) const {
+    const Fields fields = FieldsOf(r);
+    return {std::string(fields.call), std::string(fields.name), std::string(fields.qth)};
+}
+
+StationRecords StationStore::Records() const {
+    StationRecords records(1);
+    records.reserve(Count() + 1);
+    for (size_t r = 1; r <= Count(); ++r) records.push_back(Record(r));
+    return records;
+}
+
+void StationStore::Change(size_t r, StationRecord record) {
+    std::uint32_t& at = at_[r - 1];
+    if (at & kBeside)
+        beside_[at & ~kBeside] = std::move(record);
+    else
+        at = KeepBeside(std::move(record));
+}
+
+void StationStore::Add(StationRecord record) { at_.push_back(KeepBeside(std::move(record))); }
+
+void StationStore::Remove(size_t r) {
+    // A record kept beside stays there unused: the place of every other is left as it is.
+    at_.erase(at_.begin() + static_cast<std::ptrdiff_t>(r - 1));
+}
+
+void StationStore::Reorder(const std::vector<std::uint32_t>& order) {
+    std::vector<std::uint32_t> at(Count());
+    for (size_t k = 1; k < order.size(); ++k) at[k - 1] = at_[order[k] - 1];
+    at_ = std::move(at);
+}
+
+std::string_view StationStore::LineOf(size_t r, std::string& line) const {
+    const std::uint32_t at = at_[r - 1];
+    if (at & kBeside) {
+        const StationRecord& record = beside_[at & ~kBeside];
+        JoinStationLine(record, line);
+        return std::string_view(line).substr(WrittenInQuotes(record.call) ? 1 : 0,
+                                             record.call.size());
+    }
+    const LineScan scan = ScanStandingLine(bytes_, at);
+    const char* start = bytes_.data() + at;
+    line.assign(start, scan.end);
+    return std::string_view(line).substr(0, static_cast<size_t>(scan.commas[0] - start));
+}
+
+void StationStore::Fetch(size_t r) const {
+    const std::uint32_t at = at_[r - 1];
+    if (!(at & kBeside)) __builtin_prefetch(bytes_.data() + at);
+}
+
+StationStore ReadStationStore() {
     CloseAll();
     OpenForReading(kStationFileName);
-    CompactStationFile file;
-    file.bytes = TakeFileBytes();
-    const std::string_view bytes = file.bytes;
-    // Places in the bytes are kept in four bytes each; in a file too long for that every
-    // record is kept whole.
-    const bool placesFit = bytes.size() < kKeptWhole;
-    file.lineAt.reserve(LinesIn(bytes) + 2);
-    file.lineAt.push_back(0);
-    FindStationRecords(bytes, [&](const FieldsFound& found) {
-        if (placesFit && WrittenAsItStands(found)) {
-            file.lineAt.push_back(static_cast<std::uint32_t>(found.line.data() - bytes.data()));
-        } else {
-            if (file.keptWhole.size() >= kKeptWhole) RaiseError(7);  // past what memory holds
-            file.lineAt.push_back(kKeptWhole | static_cast<std::uint32_t>(file.keptWhole.size()));
-            file.keptWhole.push_back(RecordOf(found));
-        }
-    });
-    return file;
-}
-
-size_t RecordCount(const CompactStationFile& file) { return file.lineAt.size() - 1; }
-
-std::string_view CallOf(const CompactStationFile& file, size_t record) {
-    const std::uint32_t at = file.lineAt[record];
-    if (at & kKeptWhole) return file.keptWhole[at & ~kKeptWhole].call;
-    return CallOfLine(std::string_view(file.bytes).substr(at));
+    return StationStore::Of(TakeFileBytes());
 }
 
 namespace {
 
 // A stretch of the records in their new order, made ready for writing: their lines one
-// after another without line ends, where each ends, and the record kept whole for a line
-// that was not written as it stood.
+// after another without line ends, where each ends, and whose it is.
 struct LinesToWrite {
     std::string text;
     std::vector<std::uint32_t> ends;
-    std::vector<const StationRecord*> keptWhole;
+    std::vector<std::uint32_t> callStarts;
+    std::vector<std::uint32_t> callLengths;
 };
 
-void GatherLines(const CompactStationFile& file, const std::vector<std::uint32_t>& order,
-                 size_t from, size_t to, LinesToWrite& lines) {
+void GatherLines(const StationStore& store, const std::vector<std::uint32_t>* order, size_t from,
+                 size_t to, LinesToWrite& lines) {
     lines.text.clear();
     lines.ends.clear();
-    lines.keptWhole.clear();
-    std::string joined;
+    lines.callStarts.clear();
+    lines.callLengths.clear();
+    std::string line;
     constexpr size_t kFetchAhead = 32;
+    auto record = [order](size_t k) -> size_t { return order ? (*order)[k] : k; };
     for (size_t k = from; k < to; ++k) {
         // Lines taken in call order lie anywhere in the file's bytes: ask for one a few
-        // lines early, and for where it is a few lines before that, so that it has arrived
-        // when its turn comes.
-        if (k + 2 * kFetchAhead < to) __builtin_prefetch(&file.lineAt[order[k + 2 * kFetchAhead]]);
-        if (k + kFetchAhead < to) {
-            const std::uint32_t soon = file.lineAt[order[k + kFetchAhead]];
-            if (!(soon & kKeptWhole)) __builtin_prefetch(file.bytes.data() + soon);
-        }
-        const std::uint32_t at = file.lineAt[order[k]];
-        if (at & kKeptWhole) {
-            const StationRecord& record = file.keptWhole[at & ~kKeptWhole];
-            JoinStationLine(record, joined);
-            lines.text += joined;
-            lines.keptWhole.push_back(&record);
-        } else {
-            lines.text += LineAt(file, at);
-            lines.keptWhole.push_back(nullptr);
-        }
+        // lines early, so that it has arrived when its turn comes.
+        if (k + kFetchAhead < to) store.Fetch(record(k + kFetchAhead));
+        const std::string_view call = store.LineOf(record(k), line);
+        lines.callStarts.push_back(
+            static_cast<std::uint32_t>(lines.text.size() + (call.data() - line.data())));
+        lines.callLengths.push_back(static_cast<std::uint32_t>(call.size()));
+        lines.text += line;
         lines.ends.push_back(static_cast<std::uint32_t>(lines.text.size()));
     }
 }
 
-}  // namespace
-
-void WriteStationRecords(const CompactStationFile& file, const std::vector<std::uint32_t>& order,
-                         const CallWritten& written) {
+void WriteInOrder(const StationStore& store, const std::vector<std::uint32_t>* order,
+                  const CallWritten& written) {
     CloseAll();
     OpenForWriting(kStationFileName);
     // The lines are gathered from all over the file's bytes a stretch at a time, several
     // stretches at once on as many processors, and then written one after another.
+    const size_t count = store.Count() + 1;
     constexpr size_t kLinesInAStretch = 8192;
-    const size_t threads = ThreadsFor(order.size(), 8);
+    const size_t threads = ThreadsFor(count, 8);
     std::vector<LinesToWrite> stretches(threads);
-    for (size_t from = 1; from < order.size(); from += threads * kLinesInAStretch) {
+    for (size_t from = 1; from < count; from += threads * kLinesInAStretch) {
         RunInParallel(threads, [&](size_t part) {
-            const size_t start = std::min(from + part * kLinesInAStretch, order.size());
-            GatherLines(file, order, start, std::min(start + kLinesInAStretch, order.size()),
+            const size_t start = std::min(from + part * kLinesInAStretch, count);
+            GatherLines(store, order, start, std::min(start + kLinesInAStretch, count),
                         stretches[part]);
         });
         for (const LinesToWrite& lines : stretches) {
             std::string_view text = lines.text;
             size_t start = 0;
             for (size_t n = 0; n < lines.ends.size(); ++n) {
-                std::string_view line = text.substr(start, lines.ends[n] - start);
+                WriteLine(text.substr(start, lines.ends[n] - start));
                 start = lines.ends[n];
-                WriteLine(line);
-                written(lines.keptWhole[n] ? std::string_view(lines.keptWhole[n]->call)
-                                           : CallOfLine(line));
+                if (written) written(text.substr(lines.callStarts[n], lines.callLengths[n]));
             }
         }
     }
     CloseAll();
+}
+
+}  // namespace
+
+void WriteStationStore(const StationStore& store, const CallWritten& written) {
+    WriteInOrder(store, nullptr, written);
+}
+
+void WriteStationStore(const StationStore& store, const std::vector<std::uint32_t>& order,
+                       const CallWritten& written) {
+    WriteInOrder(store, &order, written);
 }

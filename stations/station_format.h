@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,6 @@ using StationRecords = std::vector<StationRecord>;
 
 extern const std::string kStationFileName;
 
-// Reads the whole station file. A missing file raises error 53.
-StationRecords ReadStationRecords();
 // The records of a station file's data (to its Ctrl-Z). Every line of three fields, as the
 // programs write them, is one record; the fields of shorter lines are joined up to three; a
 // line of more gives the rest to the next record. Empty lines are passed over, and a record
@@ -33,30 +32,66 @@ StationRecords StationRecordsOf(std::string_view data);
 // field that would not read back whole otherwise.
 std::string StationLine(const StationRecord& record);
 
-// Replaces the station file with these records.
-void WriteStationRecords(const StationRecords& records);
+// The station file's records as both programs keep them: the file's bytes as they were
+// read, in one buffer, and for each record where its line starts in them. A record whose line
+// would not be written back as it stands (a field in quotes, a record spread over lines or
+// sharing one, a field cut to its longest), and a record changed or added since, is kept
+// whole beside the bytes. Records are numbered from 1.
+class StationStore {
+public:
+    StationStore() = default;
+    // Records that stand beside no file, such as a test's; element 0 is not used.
+    StationStore(std::initializer_list<StationRecord> records);
+    StationStore(const StationRecords& records);
 
-// The station file as the sort utility keeps it, to sort it and write it back in one go:
-// the file's bytes as they are, and where each record's line starts in them. Its records
-// are read by the same rules as ReadStationRecords; a record whose line would not be written
-// back as it stands (a field in quotes, a record spread over lines or sharing one, a field
-// cut to its longest) is kept whole beside the bytes.
-struct CompactStationFile {
-    std::string bytes;
-    // For record r from 1 (element 0 is not used): where its line starts in bytes, or
-    // kKeptWhole + its place in keptWhole.
-    std::vector<std::uint32_t> lineAt;
-    StationRecords keptWhole;
+    // The records of a station file's data (to its Ctrl-Z), read as StationRecordsOf reads
+    // them, the data kept as the buffer.
+    static StationStore Of(std::string data);
+
+    size_t Count() const { return at_.size(); }
+    std::string_view Call(size_t r) const;
+    std::string_view Name(size_t r) const;
+    std::string_view Qth(size_t r) const;
+    StationRecord Record(size_t r) const;
+    // Every record, element 0 unused.
+    StationRecords Records() const;
+
+    void Change(size_t r, StationRecord record);
+    void Add(StationRecord record);
+    // The records after r move up by one place, keeping their order.
+    void Remove(size_t r);
+    // Record k becomes the one that was record order[k] (element 0 is not used).
+    void Reorder(const std::vector<std::uint32_t>& order);
+
+    // The line StationLine makes of record r, without its line end, into line; returns its
+    // call, where it stands in line.
+    std::string_view LineOf(size_t r, std::string& line) const;
+    // Asks for record r to be brought near, for a reader about to take it out of order.
+    void Fetch(size_t r) const;
+
+private:
+    struct Fields {
+        std::string_view call, name, qth;
+    };
+    Fields FieldsOf(size_t r) const;
+    std::uint32_t KeepBeside(StationRecord record);
+
+    std::string bytes_;
+    // For record r, element r - 1: where its line starts in bytes_, or kBeside + its place in
+    // beside_.
+    std::vector<std::uint32_t> at_;
+    StationRecords beside_;
+    static constexpr std::uint32_t kBeside = std::uint32_t{1} << 31;
 };
-constexpr std::uint32_t kKeptWhole = std::uint32_t{1} << 31;
 
-CompactStationFile ReadCompactStationFile();
-size_t RecordCount(const CompactStationFile& file);
-std::string_view CallOf(const CompactStationFile& file, size_t record);
+// Reads the whole station file into a store. A missing file raises error 53.
+StationStore ReadStationStore();
 
 using CallWritten = std::function<void(std::string_view call)>;
 
-// Replaces the station file with the records in this order: element k is the number of the
-// record for line k; element 0 is not used. written is called after each line.
-void WriteStationRecords(const CompactStationFile& file, const std::vector<std::uint32_t>& order,
-                         const CallWritten& written);
+// Replaces the station file with the store's records, in record order or in this order:
+// element k is the number of the record for line k; element 0 is not used. written, when
+// given, is called after each line.
+void WriteStationStore(const StationStore& store, const CallWritten& written = {});
+void WriteStationStore(const StationStore& store, const std::vector<std::uint32_t>& order,
+                       const CallWritten& written = {});

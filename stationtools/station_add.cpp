@@ -49,7 +49,7 @@ EditorExit AddStation() {
         const std::string call = AskCall();
         if (call.empty()) return EditorExit::toMenu;
         if (const int stored = FirstCallEndingWith(call); stored != 0) {
-            ShowAlreadyExists(StationFile[stored].call);
+            ShowAlreadyExists(std::string(StationFile.Call(stored)));
             return EditRecord(stored);
         }
 
@@ -58,8 +58,9 @@ EditorExit AddStation() {
         Blanks(10, 38, 15);
         Locate(10, 38);
         PrintText(call);
-        StationFile[added].name = AskDetail(12, "NAME", 20);
-        StationFile[added].qth = AskDetail(14, "QTH", 25);
+        const std::string name = AskDetail(12, "NAME", 20);
+        const std::string qth = AskDetail(14, "QTH", 25);
+        StationFile.Change(added, {call, name, qth});
 
         Locate(20, 30);
         PrintText("IS THE ABOVE CORRECT (Y/N)?");

@@ -23,7 +23,7 @@ EditorExit DeleteStation() {
         Delay(3);
         return EditorExit::toMainScreen;
     }
-    const StationRecord& record = StationFile[target];
+    const StationRecord record = StationFile.Record(target);
     PrintText(record.call + ", " + record.name + " IN " + record.qth + " WILL BE DELETED!");
     SetColour(colours.highlight);
     Locate(18, 20);

@@ -10,13 +10,20 @@
 namespace {
 
 void ShowRecordScreen(int target) {
+    const StationRecord record = StationFile.Record(target);
     ClearScreen();
     Locate(8, 35);
-    PrintText("C = " + StationFile[target].call);
+    PrintText("C = " + record.call);
     Locate(10, 35);
-    PrintText("N = " + StationFile[target].name);
+    PrintText("N = " + record.name);
     Locate(12, 35);
-    PrintText("Q = " + StationFile[target].qth);
+    PrintText("Q = " + record.qth);
+}
+
+void ChangeField(int target, std::string StationRecord::*field, const std::string& value) {
+    StationRecord record = StationFile.Record(target);
+    record.*field = value;
+    StationFile.Change(target, std::move(record));
 }
 
 void ShowFieldMenu() {
@@ -38,7 +45,7 @@ std::string ReadField(int row, int width) {
 
 bool CallStored(const std::string& call) {
     for (int r = 1; r <= StationCount(); ++r)
-        if (StationFile[r].call == call) return true;
+        if (StationFile.Call(r) == call) return true;
     return false;
 }
 
@@ -94,16 +101,16 @@ EditorExit EditRecord(int target) {
                 ShowAlreadyExists(call);
                 return LeaveForMainScreen();
             }
-            StationFile[target].call = call;
+            ChangeField(target, &StationRecord::call, call);
             Blanks(8, 39, 15);
             Locate(8, 39);
             PrintText(call);
         } else if (field == 'N') {
             const std::string name = ReadField(10, 20);
-            if (!name.empty()) StationFile[target].name = name;
+            if (!name.empty()) ChangeField(target, &StationRecord::name, name);
         } else {
             const std::string qth = ReadField(12, 25);
-            if (!qth.empty()) StationFile[target].qth = qth;
+            if (!qth.empty()) ChangeField(target, &StationRecord::qth, qth);
         }
         changed = true;
         WarningBeep();

@@ -23,7 +23,7 @@ void ShowNumberedRow(int k, int r) {
     } else {
         PrintText(" ");
     }
-    ShowStationFields(StationFile[r]);
+    ShowStationFields(StationFile.Record(r));
 }
 
 void ShowPageHints(int r, int n) {

@@ -33,11 +33,11 @@ char SelectionMenu() {
     return AnswerKey("CNQAR\r\x1b");
 }
 
-bool Matches(char selector, const StationRecord& record, const std::string& key) {
+bool Matches(char selector, int r, const std::string& key) {
     switch (selector) {
-    case 'C': return record.call.ends_with(key);
-    case 'N': return record.name.starts_with(key);
-    default: return record.qth.starts_with(key);
+    case 'C': return StationFile.Call(r).ends_with(key);
+    case 'N': return StationFile.Name(r).starts_with(key);
+    default: return StationFile.Qth(r).starts_with(key);
     }
 }
 
@@ -85,7 +85,7 @@ bool SearchStations(char selector) {
     int rows = 0;
     bool anyFound = false;
     for (int r = 1; r <= StationCount(); ++r) {
-        if (Matches(selector, StationFile[r], key)) {
+        if (Matches(selector, r, key)) {
             if (selector == 'C' && rows == kCallRows) {
                 if (!PauseForMore()) return false;
                 rows = 0;
@@ -93,7 +93,7 @@ bool SearchStations(char selector) {
             ++rows;
             anyFound = true;
             Locate(4 + rows, 10);
-            ShowStationFields(StationFile[r]);
+            ShowStationFields(StationFile.Record(r));
         }
         if (PageEndsAfter(selector, rows, r)) {
             if (!PauseForMore()) return false;

@@ -1,7 +1,9 @@
 // The station-file reader on any bytes. Two properties must hold for every input:
 //  - what the reader makes of a file, written by the writer, reads back as the same records;
 //  - a damaged line, put in place of one line of a file the writer wrote, changes no record
-//    read from the other lines.
+//    read from the other lines;
+//  - the record store both programs keep holds the same records, and writes the same lines,
+//    as the records the reader makes, however much of it stands as the file's own bytes.
 // The input's first line is the damage, the rest the file.
 #include <cstdint>
 #include <cstdlib>
@@ -32,6 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
 
     const StationRecords read = StationRecordsOf(DataOf(input));
     Require(StationRecordsOf(Written(read, 1, read.size())) == read);
+
+    StationStore store = StationStore::Of(std::string(DataOf(input)));
+    Require(store.Records() == read);
+    std::string line;
+    for (size_t r = 1; r <= store.Count(); ++r) {
+        Require(store.LineOf(r, line) == read[r].call);
+        Require(line == StationLine(read[r]) && store.Call(r) == read[r].call &&
+                store.Name(r) == read[r].name && store.Qth(r) == read[r].qth);
+    }
 
     const size_t lineEnd = std::min(input.find('\n'), input.size());
     std::string damage(input.substr(0, lineEnd));

@@ -113,7 +113,7 @@ TEST(NewStation, NameAndQthAreAskedAndTheStationIsAddedAtOnce) {
     s.expectRow(2, 25, "QQ6NEW, EVE IN LAKE SIDE ");
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), StationFileBytes() + "QQ6NEW,EVE,LAKE SIDE\r\n");
     ASSERT_EQ(StationCount(), 8);
-    EXPECT_EQ(StationFile[8], (StationRecord{"QQ6NEW", "EVE", "LAKE SIDE"}));
+    EXPECT_EQ(StationFile.Record(8), (StationRecord{"QQ6NEW", "EVE", "LAKE SIDE"}));
     EXPECT_EQ(s.row(6), std::string(80, ' '));
     s.expectRow(8, 20, "WHAT IS THE TRAFFIC? (IF NONE - PRESS ENTER)");
 

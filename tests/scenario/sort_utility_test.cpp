@@ -106,15 +106,15 @@ TEST_F(SortUtility, AHandEditedFileKeepsEveryRecordItWasReadAs) {
           longFile}) {
         s.writeFile("NET-LOG.DAT", bytes);
         s.startProgram([] { LoadStationFile(); });
-        StationRecords records = StationFile;
+        StationRecords records = StationFile.Records();
         std::stable_sort(records.begin() + 1, records.end(),
                          [](const auto& a, const auto& b) { return a.call < b.call; });
         EXPECT_EQ(RunLogsort(), 0);
         s.startProgram([] { LoadStationFile(); });
-        EXPECT_TRUE(StationFile == records) << StationFile.size() << " records read back";
+        EXPECT_TRUE(StationFile.Records() == records) << StationFile.Count() << " records read back";
     }
-    EXPECT_EQ(StationFile.size(), 1001u);
-    EXPECT_EQ(StationFile[1000].call, "QQ999");
+    EXPECT_EQ(StationFile.Count(), 1000u);
+    EXPECT_EQ(StationFile.Call(1000), "QQ999");
 }
 
 TEST_F(SortUtility, AFailedRewriteAtAnyByteKeepsTheOldFileWhole) {

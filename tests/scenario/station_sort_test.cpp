@@ -21,7 +21,7 @@ std::string TextAt(const ScreenBuffer& screen, int row, int column, int length) 
 
 std::vector<std::string> LinesInMemory() {
     std::vector<std::string> lines;
-    for (int r = 1; r <= StationCount(); ++r) lines.push_back(StationLine(StationFile[r]));
+    for (int r = 1; r <= StationCount(); ++r) lines.push_back(StationLine(StationFile.Record(r)));
     return lines;
 }
 

@@ -25,6 +25,11 @@ namespace {
 
 using Records = std::vector<StationRecord>;
 
+Records StoredRecords() {
+    const StationRecords all = StationFile.Records();
+    return Records(all.begin() + 1, all.end());
+}
+
 class StationFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -36,7 +41,7 @@ protected:
     Records Loaded(const std::string& bytes) {
         s.writeFile("NET-LOG.DAT", bytes);
         LoadStationFile();
-        return Records(StationFile.begin() + 1, StationFile.end());
+        return StoredRecords();
     }
 
     int ErrorCodeOf(const std::function<void()>& operation) {
@@ -129,9 +134,8 @@ TEST_F(StationFileTest, WhatIsReadIsWrittenSoThatItReadsBackTheSame) {
         const Records read = Loaded(bytes);
         WriteStationFile();
         LoadStationFile();
-        EXPECT_EQ(Records(StationFile.begin() + 1, StationFile.end()), read)
-            << testing::PrintToString(bytes) << " written as "
-            << testing::PrintToString(s.fileBytes("NET-LOG.DAT"));
+        EXPECT_EQ(StoredRecords(), read) << testing::PrintToString(bytes) << " written as "
+                                         << testing::PrintToString(s.fileBytes("NET-LOG.DAT"));
     }
 }
 
@@ -144,6 +148,28 @@ TEST_F(StationFileTest, ADamagedLineCostsNoOtherLineItsRecord) {
         records.push_back(r == 10 ? StationRecord{"K9QT", "SMITH,BOSTON", ""} : record);
     }
     EXPECT_EQ(Loaded(bytes), records);
+}
+
+// A long file is read in stretches at once; a record whose lines a stretch begins among, and
+// every other, is read as one reading from the start reads it.
+TEST_F(StationFileTest, ALongFileReadsAsItDoesFromTheStart) {
+    std::string bytes;
+    const std::string lines[] = {"QQ1A,ANNA,ATOWN\r\n",
+                                 "QQ2B\r\n",
+                                 "BERT,BTOWN\r\n",
+                                 "QQ3C,CARL\r\n",
+                                 "\"QQ4D\",\"DORA\r\n",
+                                 "  ,\r\n",
+                                 "E,F,G,H\n",
+                                 "\r\n",
+                                 "QQ5E\n"};
+    unsigned seed = 1;
+    while (bytes.size() < (6u << 20)) {
+        seed = seed * 1103515245 + 12345;
+        bytes += lines[(seed >> 16) % std::size(lines)];
+    }
+    const StationRecords fromTheStart = StationRecordsOf(bytes);
+    EXPECT_TRUE(Loaded(bytes) == Records(fromTheStart.begin() + 1, fromTheStart.end()));
 }
 
 TEST_F(StationFileTest, ANewStationsLineGoesWhereItIsReadBack) {
@@ -197,14 +223,36 @@ TEST_F(StationFileTest, WrittenLinesReadBackAsTheSameRecords) {
         {"QQ5GH", std::string("\0\x01", 2), "O\"BRIEN"},
     };
     StationFile = StationRecords(1);
-    StationFile.insert(StationFile.end(), records.begin(), records.end());
+    for (const StationRecord& record : records) AddStationRecord(record);
     WriteStationFile();
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT").substr(0, 41),
               "QQ1AB,ANNA,NORTHTOWN\r\nQQ2XYZ,N/A,N/A\r\nQQ3");
     EXPECT_NE(s.fileBytes("NET-LOG.DAT").find("QQ4EF,\"SMITH, JOHN\",\" LEADING\"\r\n"),
               std::string::npos);
     LoadStationFile();
-    EXPECT_EQ(Records(StationFile.begin() + 1, StationFile.end()), records);
+    EXPECT_EQ(StoredRecords(), records);
+}
+
+// Records changed, added, removed and put in another order, among lines that stand as they
+// were read and lines that did not: the file written holds exactly the records in memory.
+TEST_F(StationFileTest, ChangedAddedAndRemovedRecordsAreWrittenAsTheyStandInMemory) {
+    Loaded(
+        "QQ1A,ANNA,ATOWN\r\n\"QQ2B\",BERT,BTOWN\r\nQQ3C,CARL\r\nCTOWN\r\nQQ4D,DORA,DTOWN\n"
+        "QQ5E,EVE,\r\n");
+    ASSERT_EQ(StationCount(), 5);
+    StationFile.Change(1, {"QQ1A", "ANN, JR", "ATOWN"});
+    StationFile.Change(4, {"QQ4D", "DORA", "NEWTOWN"});
+    StationFile.Change(4, {"QQ4D", "DORIS", "NEWTOWN"});
+    AddStationRecord({"QQ6F", "FRED", "FTOWN"});
+    RemoveStationRecord(2);
+    StationFile.Reorder({0, 5, 4, 3, 2, 1});
+    EXPECT_EQ(StationFile.Call(1), "QQ6F");
+    EXPECT_EQ(StationFile.Qth(2), "");
+    EXPECT_EQ(StationFile.Name(3), "DORIS");
+    WriteStationFile();
+    EXPECT_EQ(s.fileBytes("NET-LOG.DAT"),
+              "QQ6F,FRED,FTOWN\r\nQQ5E,EVE,\r\nQQ4D,DORIS,NEWTOWN\r\nQQ3C,CARL,CTOWN\r\n"
+              "QQ1A,\"ANN, JR\",ATOWN\r\n");
 }
 
 TEST_F(StationFileTest, RewritingAnEmptyStationFileLeavesAnEmptyFile) {
@@ -249,12 +297,12 @@ TEST_F(StationFileTest, AFailedRewriteLeavesTheOldFileWhole) {
         StationFile = StationRecords(1);
         for (int r = 1; r <= count; ++r) {
             StationRecord record{"QQ" + std::to_string(r), "NAME", "TOWN"};
-            StationFile.push_back(record);
+            AddStationRecord(record);
             old += StationLine(record) + "\r\n";
         }
         s.writeFile("NET-LOG.DAT", old);
         chmod("NET-LOG.DAT", 0640);
-        StationFile[1].name = "CHANGED";
+        StationFile.Change(1, {"QQ1", "CHANGED", "TOWN"});
         // Every byte of the small file; of the large one, its first and last.
         std::vector<long long> failures = {0, 1, static_cast<long long>(old.size()) - 1};
         if (count == 3)
@@ -327,8 +375,8 @@ TEST_F(StationFileTest, LookUpTakesTheFirstCallThatEndsWithTheKey) {
         EXPECT_EQ(found, c.record != 0) << c.key;
         if (c.record != 0) {
             EXPECT_EQ(foundRecord, c.record) << c.key;
-            EXPECT_EQ(lookUpKey, StationFile[c.record].call) << c.key;
-            EXPECT_EQ(CheckInList[3].call, StationFile[c.record].call) << c.key;
+            EXPECT_EQ(lookUpKey, StationFile.Call(c.record)) << c.key;
+            EXPECT_EQ(CheckInList[3].call, StationFile.Call(c.record)) << c.key;
         } else {
             EXPECT_EQ(foundRecord, 99) << c.key;
             EXPECT_EQ(lookUpKey, c.key);
