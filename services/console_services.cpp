@@ -755,13 +755,6 @@ std::string ReadItem() {
     return field;
 }
 
-std::string_view RestOfFile() {
-    RequireMode(FileMode::reading);
-    std::string_view rest(file.data.data() + file.position, file.end - file.position);
-    file.position = file.end;
-    return rest;
-}
-
 std::string TakeFileBytes() {
     RequireMode(FileMode::reading);
     std::string bytes = std::move(file.data);

@@ -138,9 +138,6 @@ bool AtEnd();
 // Passes over blanks and line ends, so that empty lines between records are not read as
 // fields.
 void SkipEmptyLines();
-// The unread data of the file open for reading, to its end, all at once, for a reader that
-// takes a whole file apart itself. It lasts until the file is closed.
-std::string_view RestOfFile();
 void CloseAll();
 // Drops the open file without finishing it: a write in progress leaves no trace.
 void AbandonFile();
