@@ -3,11 +3,9 @@
 // page drawn, on the headless device.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "bench/station_file_on_disk.h"
 #include "net/colour_scheme.h"
 #include "services/console_services.h"
 #include "services/headless_device.h"
@@ -21,17 +19,7 @@ constexpr int kPages = (kRecords + 14) / 15;
 
 class ViewerOnLargeFile {
 public:
-    ViewerOnLargeFile() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tallyrig-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        directory = pattern;
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(directory);
-        std::ofstream file("NET-LOG.DAT", std::ios::binary);
-        for (int r = 1; r <= kRecords; ++r)
-            file << "QQ" << r << "AB,OPERATOR " << r % 997 << ",TOWN NUMBER " << r % 4001 << "\r\n";
-        file.close();
+    ViewerOnLargeFile() : disk(kRecords) {
         device.StartProgram([this] {
             StartServices(device, device.clock, device.printer);
             UseColourScheme(1);
@@ -39,18 +27,14 @@ public:
             for (;;) ViewStationFileCommand();
         });
     }
-    ~ViewerOnLargeFile() {
-        device.StopProgram();
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(directory);
-    }
+    ~ViewerOnLargeFile() { device.StopProgram(); }
     void Keys(const std::string& keys) {
         for (char c : keys) device.QueueKey(std::string(1, c));
     }
     HeadlessDevice device;
 
 private:
-    std::filesystem::path directory, previous;
+    StationFileOnDisk disk;
 };
 
 // From the first page, each iteration shows the next; at the end the listing starts again.
