@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "services/large_pages.h"
+
 namespace {
 
 Device* theDevice = nullptr;
@@ -157,11 +159,13 @@ bool WritePending() {
     return true;
 }
 
-// The whole file behind fd, read from its start.
+// The whole file behind fd, read from its start, into memory made ready for its size.
 bool ReadWholeFile(int fd, std::string& data) {
     struct stat info;
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
         data.reserve(static_cast<size_t>(info.st_size));
+        AskForLargePages(data.data(), data.capacity());
+    }
     char chunk[1 << 16];
     for (;;) {
         ssize_t n = read(fd, chunk, sizeof chunk);

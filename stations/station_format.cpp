@@ -10,6 +10,7 @@
 #endif
 
 #include "services/console_services.h"
+#include "services/large_pages.h"
 #include "stations/parallel_work.h"
 
 const std::string kStationFileName = "NET-LOG.DAT";
@@ -60,7 +61,10 @@ void ScanLine(const char* at, const char* stop, LineScan& scan) {
 
 // The same, sixteen bytes at a time, for a line that ends within its first 64 bytes and with
 // as many bytes of the data read as it takes: false, having found nothing, for any other.
-bool ScanShortLine(const char* at, const char* dataEnd, LineScan& scan) {
+// Run for nearly every line of a file, it is built into the loop over them rather than
+// called.
+[[gnu::always_inline]] inline bool ScanShortLine(const char* at, const char* dataEnd,
+                                                 LineScan& scan) {
 #if defined(__SSE2__)
     std::uint64_t commas = 0, quotes = 0;
     for (int block = 0; block < 4 && dataEnd - at >= 16 * (block + 1); ++block) {
@@ -300,10 +304,16 @@ StationStore StationStore::Of(std::string data) {
     }
     const PartRecord last = stretches.back().left;
     store.at_.reserve(count + 1);
+    AskForLargePages(store.at_.data(), store.at_.capacity() * sizeof(std::uint32_t));
     for (StretchRead& stretch : stretches) {
-        for (std::uint32_t at : stretch.at)
-            store.at_.push_back(
-                at & kBeside ? store.KeepBeside(std::move(stretch.beside[at & ~kBeside])) : at);
+        const size_t first = store.at_.size();
+        store.at_.insert(store.at_.end(), stretch.at.begin(), stretch.at.end());
+        if (!stretch.beside.empty()) {
+            for (size_t k = first; k < store.at_.size(); ++k) {
+                std::uint32_t& at = store.at_[k];
+                if (at & kBeside) at = store.KeepBeside(std::move(stretch.beside[at & ~kBeside]));
+            }
+        }
         stretch = StretchRead{};
     }
     if (last.taken > 0) store.at_.push_back(store.KeepBeside(RecordOf(last.fields)));
