@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "services/large_pages.h"
+#include "services/parallel_work.h"
 
 namespace {
 
@@ -759,11 +760,85 @@ std::string ReadItem() {
     return field;
 }
 
-std::string TakeFileBytes() {
-    RequireMode(FileMode::reading);
-    std::string bytes = std::move(file.data);
-    bytes.resize(file.end);
+FileBytes::FileBytes(std::string_view bytes)
+    : data_(std::make_unique_for_overwrite<char[]>(bytes.size())), size_(bytes.size()) {
+    std::copy(bytes.begin(), bytes.end(), data_.get());
+}
+
+namespace {
+
+// One piece of a file read on its own: the bytes of the file from its place, into the same
+// place of the memory.
+struct PieceRead {
+    size_t from = 0;
+    size_t to = 0;
+    size_t got = 0;  // how many of them were read: fewer where the file had shrunk
+    size_t ctrlZ = std::string_view::npos;  // where the first Ctrl-Z in them is
+    int failure = 0;                        // the errno of a read that failed
+};
+
+void ReadPiece(int fd, char* memory, PieceRead& piece) {
+    while (piece.from + piece.got < piece.to) {
+        const size_t at = piece.from + piece.got;
+        const ssize_t n = pread(fd, memory + at, piece.to - at, static_cast<off_t>(at));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) piece.failure = errno;
+        if (n <= 0) break;
+        piece.got += static_cast<size_t>(n);
+    }
+    const std::string_view bytes(memory + piece.from, piece.got);
+    piece.ctrlZ = bytes.find('\x1a');
+}
+
+}  // namespace
+
+// The pieces are cut where the system's large pages begin, so that each page is filled by
+// one processor alone.
+FileBytes ReadFileBytes(const std::string& name) {
     CloseAll();
+    int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) RaiseErrno();
+    auto fail = [fd] {
+        int saved = errno;
+        close(fd);
+        errno = saved;
+        RaiseErrno();
+    };
+    struct stat info;
+    if (fstat(fd, &info) != 0) fail();
+    if (!S_ISREG(info.st_mode)) {
+        // A device or a pipe has no size to read it by: it is read as any other file is.
+        std::string data;
+        if (!ReadWholeFile(fd, data)) fail();
+        close(fd);
+        return FileBytes(std::string_view(data).substr(0, data.find('\x1a')));
+    }
+    FileBytes bytes;
+    const auto size = static_cast<size_t>(info.st_size);
+    bytes.data_ = std::make_unique_for_overwrite<char[]>(size);
+    AskForLargePages(bytes.data_.get(), size);
+    const size_t parts = ThreadsFor(size, size / kLargePage + 1, kLargePage);
+    const auto start = reinterpret_cast<uintptr_t>(bytes.data_.get());
+    std::vector<PieceRead> pieces(parts);
+    for (size_t part = 1; part < parts; ++part) {
+        const uintptr_t page = (start + size / parts * part) / kLargePage * kLargePage;
+        pieces[part].from = std::max(page > start ? page - start : 0, pieces[part - 1].from);
+        pieces[part - 1].to = pieces[part].from;
+    }
+    pieces[parts - 1].to = size;
+    RunInParallel(parts, [&](size_t part) { ReadPiece(fd, bytes.data_.get(), pieces[part]); });
+    close(fd);
+    bytes.size_ = size;
+    for (const PieceRead& piece : pieces) {
+        if (piece.failure != 0) {
+            errno = piece.failure;
+            RaiseErrno();
+        }
+        if (piece.ctrlZ != std::string_view::npos || piece.got < piece.to - piece.from) {
+            bytes.size_ = piece.from + std::min(piece.ctrlZ, piece.got);
+            break;
+        }
+    }
     return bytes;
 }
 

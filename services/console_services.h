@@ -4,6 +4,7 @@
 // the file system directly.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -130,9 +131,27 @@ std::string ReadItem();
 // ended the field, or at the end of the line.
 std::string_view FieldOfLine(std::string_view line, size_t& at);
 constexpr size_t kLongestField = 255;
-// Closes the file open for reading, handing over its bytes up to the end of its data, so
-// that a long file need not be copied to be kept.
-std::string TakeFileBytes();
+// The bytes of a file read whole, in memory of their own.
+class FileBytes {
+public:
+    FileBytes() = default;
+    // A copy of bytes that stand in no file, such as a test's.
+    explicit FileBytes(std::string_view bytes);
+    const char* data() const { return data_.get(); }
+    size_t size() const { return size_; }
+    std::string_view View() const { return {data_.get(), size_}; }
+
+private:
+    friend FileBytes ReadFileBytes(const std::string& name);
+    std::unique_ptr<char[]> data_;
+    size_t size_ = 0;
+};
+// The named file's bytes up to the end of its data, read in one go rather than field by
+// field: a long file in several pieces at once, on as many processors. A file that cannot
+// be read raises its error (53 when it is missing), as OpenForReading does. A file that
+// grows while it is read is read as long as it was; one that shrinks, up to where a piece
+// of it was found missing.
+FileBytes ReadFileBytes(const std::string& name);
 double ReadNumberItem();
 bool AtEnd();
 // Passes over blanks and line ends, so that empty lines between records are not read as

@@ -7,7 +7,6 @@
 
 void AskForLargePages(const void* data, std::size_t size) {
 #if defined(MADV_HUGEPAGE)
-    constexpr std::size_t kLargePage = std::size_t{2} << 20;
     if (size < kLargePage) return;
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto start = reinterpret_cast<std::uintptr_t>(data);

@@ -8,3 +8,5 @@
 // through, and a large page stands for 512 small ones. Only advice: the memory is the same
 // memory without it. Less than one large page is left as it is.
 void AskForLargePages(const void* data, std::size_t size);
+// The size of a large page on the machines that have them.
+constexpr std::size_t kLargePage = std::size_t{2} << 20;

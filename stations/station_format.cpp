@@ -11,7 +11,7 @@
 
 #include "services/console_services.h"
 #include "services/large_pages.h"
-#include "stations/parallel_work.h"
+#include "services/parallel_work.h"
 
 const std::string kStationFileName = "NET-LOG.DAT";
 
@@ -262,10 +262,10 @@ struct StretchRead {
 // starts among the short lines of a record begun before it, as only a damaged file has, is
 // read again from what the stretch before it left: the records are those one reading from
 // the start would make.
-StationStore StationStore::Of(std::string data) {
+StationStore StationStore::Of(FileBytes data) {
     StationStore store;
     store.bytes_ = std::move(data);
-    const std::string_view bytes = store.bytes_;
+    const std::string_view bytes = store.bytes_.View();
     // Places in the bytes are kept in four bytes each; in a file too long for that every
     // record is kept beside them.
     const bool placesFit = bytes.size() < kBeside;
@@ -347,7 +347,7 @@ StationStore::Fields StationStore::FieldsOf(size_t r) const {
         const StationRecord& record = beside_[at & ~kBeside];
         return {record.call, record.name, record.qth};
     }
-    const LineScan scan = ScanStandingLine(bytes_, at);
+    const LineScan scan = ScanStandingLine(bytes_.View(), at);
     const char* start = bytes_.data() + at;
     const char* const* commas = scan.commas;
     return {{start, static_cast<size_t>(commas[0] - start)},
@@ -408,7 +408,7 @@ std::string_view StationStore::LineOf(size_t r, std::string& line) const {
         return std::string_view(line).substr(WrittenInQuotes(record.call) ? 1 : 0,
                                              record.call.size());
     }
-    const LineScan scan = ScanStandingLine(bytes_, at);
+    const LineScan scan = ScanStandingLine(bytes_.View(), at);
     const char* start = bytes_.data() + at;
     line.assign(start, scan.end);
     return std::string_view(line).substr(0, static_cast<size_t>(scan.commas[0] - start));
@@ -419,11 +419,7 @@ void StationStore::Fetch(size_t r) const {
     if (!(at & kBeside)) __builtin_prefetch(bytes_.data() + at);
 }
 
-StationStore ReadStationStore() {
-    CloseAll();
-    OpenForReading(kStationFileName);
-    return StationStore::Of(TakeFileBytes());
-}
+StationStore ReadStationStore() { return StationStore::Of(ReadFileBytes(kStationFileName)); }
 
 namespace {
 

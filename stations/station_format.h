@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "services/console_services.h"
+
 struct StationRecord {
     std::string call;
     std::string name;
@@ -46,7 +48,7 @@ public:
 
     // The records of a station file's data (to its Ctrl-Z), read as StationRecordsOf reads
     // them, the data kept as the buffer.
-    static StationStore Of(std::string data);
+    static StationStore Of(FileBytes data);
 
     size_t Count() const { return at_.size(); }
     std::string_view Call(size_t r) const;
@@ -76,7 +78,7 @@ private:
     Fields FieldsOf(size_t r) const;
     std::uint32_t KeepBeside(StationRecord record);
 
-    std::string bytes_;
+    FileBytes bytes_;
     // For record r, element r - 1: where its line starts in bytes_, or kBeside + its place in
     // beside_.
     std::vector<std::uint32_t> at_;

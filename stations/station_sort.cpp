@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "services/console_services.h"
-#include "stations/parallel_work.h"
+#include "services/parallel_work.h"
 
 namespace {
 

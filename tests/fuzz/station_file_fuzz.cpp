@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const StationRecords read = StationRecordsOf(DataOf(input));
     Require(StationRecordsOf(Written(read, 1, read.size())) == read);
 
-    StationStore store = StationStore::Of(std::string(DataOf(input)));
+    StationStore store = StationStore::Of(FileBytes(DataOf(input)));
     Require(store.Records() == read);
     std::string line;
     for (size_t r = 1; r <= store.Count(); ++r) {

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +90,43 @@ TEST_F(FilesTest, ReadNumberItemSkipsBlanksAndLineEnds) {
 
 TEST_F(FilesTest, MissingFileIsError53) {
     EXPECT_EQ(ErrorCodeOf([] { OpenForReading("NOSUCH.DAT"); }), 53);
+    EXPECT_EQ(ErrorCodeOf([] { ReadFileBytes("NOSUCH.DAT"); }), 53);
+}
+
+// A long file is read in pieces at once: every byte must come back in its place, up to the
+// first Ctrl-Z, in whichever piece it falls.
+TEST_F(FilesTest, ALongFileIsReadWholeUpToItsFirstCtrlZ) {
+    std::string bytes(9 << 20, ' ');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>('A' + (i * 7 + i / 4093) % 26);
+    struct Case {
+        std::vector<size_t> ctrlZs;
+        size_t end;
+    };
+    const size_t late = bytes.size() - 12345;
+    for (const Case& c : {Case{{}, bytes.size()}, Case{{late}, late}, Case{{3, late}, 3},
+                          Case{{bytes.size() - 1}, bytes.size() - 1}}) {
+        std::string file = bytes;
+        for (size_t at : c.ctrlZs) file[at] = '\x1a';
+        s.writeFile("LONG.DAT", file);
+        const FileBytes read = ReadFileBytes("LONG.DAT");
+        EXPECT_EQ(read.size(), c.end);
+        EXPECT_TRUE(read.View() == std::string_view(file).substr(0, c.end))
+            << "ending at " << c.end;
+    }
+}
+
+// A pipe has no size to be read by, and is read to its end all the same.
+TEST_F(FilesTest, APipeIsReadToItsEndOrCtrlZ) {
+    ASSERT_EQ(mkfifo("PIPE", 0600), 0);
+    std::thread writer([] {
+        std::ofstream pipe("PIPE", std::ios::binary);
+        pipe << std::string(100000, 'Q') << "A,B,C\r\n\x1a"
+             << "AFTER";
+    });
+    const FileBytes read = ReadFileBytes("PIPE");
+    writer.join();
+    EXPECT_EQ(read.View(), std::string(100000, 'Q') + "A,B,C\r\n");
 }
 
 TEST_F(FilesTest, WriteLineEndsLinesWithCrLf) {

@@ -1,4 +1,4 @@
-#include "stations/parallel_work.h"
+#include "services/parallel_work.h"
 
 #include <algorithm>
 #include <exception>
@@ -7,10 +7,9 @@
 #include <thread>
 #include <vector>
 
-size_t ThreadsFor(size_t count, size_t parts) {
-    constexpr size_t kRecordsForAThread = 1 << 16;
+size_t ThreadsFor(size_t count, size_t parts, size_t perThread) {
     return std::max(std::min({size_t{std::thread::hardware_concurrency()}, size_t{8}, parts,
-                              count / kRecordsForAThread + 1}),
+                              count / perThread + 1}),
                     size_t{1});
 }
 
