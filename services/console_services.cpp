@@ -107,7 +107,8 @@ int CodeForErrno(int errnum) {
     switch (errnum) {
     case ENOENT: return 53;  // file not found
     case ENOSPC:
-    case EDQUOT: return 61;  // disk full
+    case EDQUOT:
+    case EFBIG: return 61;  // disk full
     case EACCES:
     case EPERM:
     case EROFS: return 70;  // permission denied
@@ -350,6 +351,9 @@ void StartServices(Device& newDevice, Clock& newClock, PrinterPort& newPrinter) 
     theDevice = &newDevice;
     theClock = &newClock;
     thePrinter = &newPrinter;
+    // A write past the size a file may have (ulimit -f) fails as one to a full disk does,
+    // rather than ending the program.
+    signal(SIGXFSZ, SIG_IGN);
     AbandonFile();
     foreground = 7;
     background = 0;

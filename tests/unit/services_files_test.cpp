@@ -1,4 +1,5 @@
 // Reading fields and numbers back, and writing files so that a failure never loses the old one.
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -186,6 +187,23 @@ TEST_F(FilesTest, AFullDiskIsError61AndLeavesTheOldFile) {
     OpenForAppending("FULL");
     WriteLine("LINE");
     EXPECT_EQ(ErrorCodeOf([] { CloseAll(); }), 61);
+    EXPECT_EQ(s.fileBytes("OUT"), "OLD\r\n");
+}
+
+// A write past the size a file may have (ulimit -f) is a full disk too, not the end of the
+// program.
+TEST_F(FilesTest, AFileSizeLimitIsError61AndLeavesTheOldFile) {
+    s.writeFile("OUT", "OLD\r\n");
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    OpenForWriting("OUT");
+    WriteLine("QQ2CD,BOB,SOUTHTOWN");
+    const int code = ErrorCodeOf([] { CloseAll(); });
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(code, 61);
     EXPECT_EQ(s.fileBytes("OUT"), "OLD\r\n");
 }
 
