@@ -124,6 +124,17 @@ int CodeForErrno(int errnum) {
 
 [[noreturn]] void RaiseErrno() { RaiseError(CodeForErrno(errno)); }
 
+// Closes fd after a failure on it, reporting the failure, not the close.
+[[noreturn]] void CloseAndRaiseErrno(int fd) {
+    int saved = errno;
+    close(fd);
+    errno = saved;
+    RaiseErrno();
+}
+
+// Where a file's data ends: at its first Ctrl-Z, or with its last byte.
+size_t DataEnd(std::string_view bytes) { return std::min(bytes.find('\x1a'), bytes.size()); }
+
 void CloseDescriptor() {
     if (file.fd >= 0) close(file.fd);
     file.fd = -1;
@@ -676,14 +687,11 @@ void OpenForReading(const std::string& name) {
     int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) RaiseErrno();
     std::string data;
-    bool read = ReadWholeFile(fd, data);
-    int saved = errno;
+    if (!ReadWholeFile(fd, data)) CloseAndRaiseErrno(fd);
     close(fd);
-    errno = saved;
-    if (!read) RaiseErrno();
     file.mode = FileMode::reading;
     file.name = name;
-    file.end = std::min(data.find('\x1a'), data.size());
+    file.end = DataEnd(data);
     file.data = std::move(data);
     file.position = 0;
 }
@@ -704,13 +712,9 @@ void OpenForAppending(const std::string& name) {
     // Only a plain file has lines to follow; a device (a printer, /dev/full) is written to.
     std::string data;
     struct stat info;
-    if (fstat(fd, &info) != 0 || (S_ISREG(info.st_mode) && !ReadWholeFile(fd, data))) {
-        int saved = errno;
-        close(fd);
-        errno = saved;
-        RaiseErrno();
-    }
-    size_t end = std::min(data.find('\x1a'), data.size());
+    if (fstat(fd, &info) != 0 || (S_ISREG(info.st_mode) && !ReadWholeFile(fd, data)))
+        CloseAndRaiseErrno(fd);
+    size_t end = DataEnd(data);
     bool lineOpen = end > 0 && data[end - 1] != '\n' && data[end - 1] != '\r';
     if (end < data.size()) {
         close(fd);
@@ -776,22 +780,23 @@ namespace {
 struct PieceRead {
     size_t from = 0;
     size_t to = 0;
-    size_t got = 0;  // how many of them were read: fewer where the file had shrunk
-    size_t ctrlZ = std::string_view::npos;  // where the first Ctrl-Z in them is
-    int failure = 0;                        // the errno of a read that failed
+    // Where the file's data ends in them, counted from their start: at a Ctrl-Z, where the
+    // file had shrunk, or at their end.
+    size_t dataEnd = 0;
+    int failure = 0;  // the errno of a read that failed
 };
 
 void ReadPiece(int fd, char* memory, PieceRead& piece) {
-    while (piece.from + piece.got < piece.to) {
-        const size_t at = piece.from + piece.got;
+    size_t got = 0;
+    while (piece.from + got < piece.to) {
+        const size_t at = piece.from + got;
         const ssize_t n = pread(fd, memory + at, piece.to - at, static_cast<off_t>(at));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) piece.failure = errno;
         if (n <= 0) break;
-        piece.got += static_cast<size_t>(n);
+        got += static_cast<size_t>(n);
     }
-    const std::string_view bytes(memory + piece.from, piece.got);
-    piece.ctrlZ = bytes.find('\x1a');
+    piece.dataEnd = DataEnd({memory + piece.from, got});
 }
 
 }  // namespace
@@ -802,20 +807,14 @@ FileBytes ReadFileBytes(const std::string& name) {
     CloseAll();
     int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) RaiseErrno();
-    auto fail = [fd] {
-        int saved = errno;
-        close(fd);
-        errno = saved;
-        RaiseErrno();
-    };
     struct stat info;
-    if (fstat(fd, &info) != 0) fail();
+    if (fstat(fd, &info) != 0) CloseAndRaiseErrno(fd);
     if (!S_ISREG(info.st_mode)) {
         // A device or a pipe has no size to read it by: it is read as any other file is.
         std::string data;
-        if (!ReadWholeFile(fd, data)) fail();
+        if (!ReadWholeFile(fd, data)) CloseAndRaiseErrno(fd);
         close(fd);
-        return FileBytes(std::string_view(data).substr(0, data.find('\x1a')));
+        return FileBytes(std::string_view(data).substr(0, DataEnd(data)));
     }
     FileBytes bytes;
     const auto size = static_cast<size_t>(info.st_size);
@@ -838,8 +837,8 @@ FileBytes ReadFileBytes(const std::string& name) {
             errno = piece.failure;
             RaiseErrno();
         }
-        if (piece.ctrlZ != std::string_view::npos || piece.got < piece.to - piece.from) {
-            bytes.size_ = piece.from + std::min(piece.ctrlZ, piece.got);
+        if (piece.dataEnd < piece.to - piece.from) {
+            bytes.size_ = piece.from + piece.dataEnd;
             break;
         }
     }
