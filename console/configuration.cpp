@@ -40,7 +40,7 @@ void LoadConfiguration() {
     try {
         ReadSettings();
     } catch (const RunTimeError& error) {
-        if (error.code != 53) throw;
+        if (error.code != kFileNotFound) throw;
         SetErrorMarker(kMarkerCreateConfiguration);
         OpenForWriting(kConfigurationFile);
         CloseAll();

@@ -29,7 +29,7 @@ void ShowReport(const RunTimeError& error) {
 }  // namespace
 
 void ShowPrinterScreen(int code) {
-    if (code != 25 && code != 27 && code != 57) RaiseError(code);
+    if (code != kDeviceFault && code != kOutOfPaper && code != kDeviceIoError) RaiseError(code);
     ClearScreen();
     SetColour(colours.highlight);
     Locate(10, 15);

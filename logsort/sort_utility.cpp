@@ -47,9 +47,9 @@ void WriteSortedRecords(const StationStore& store, const std::vector<std::uint32
 // still whole.
 void ReportFileError(int code, bool writing) {
     AbandonFile();
-    std::string what = writing      ? "WHILE WRITING NET-LOG.DAT - THE OLD FILE IS KEPT"
-                       : code == 53 ? ": NET-LOG.DAT WAS NOT FOUND - NOTHING WAS WRITTEN"
-                                    : "WHILE READING NET-LOG.DAT - NOTHING WAS WRITTEN";
+    std::string what = writing                 ? "WHILE WRITING NET-LOG.DAT - THE OLD FILE IS KEPT"
+                       : code == kFileNotFound ? ": NET-LOG.DAT WAS NOT FOUND - NOTHING WAS WRITTEN"
+                                               : "WHILE READING NET-LOG.DAT - NOTHING WAS WRITTEN";
     sortUtilityReport = "ERROR #" + NumberText(code) + what;
     Locate(24, 10);
     PrintText(sortUtilityReport);

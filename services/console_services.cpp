@@ -105,20 +105,20 @@ OpenFile file;
 
 int CodeForErrno(int errnum) {
     switch (errnum) {
-    case ENOENT: return 53;  // file not found
+    case ENOENT: return kFileNotFound;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return 61;  // disk full
+    case EFBIG: return kDiskFull;
     case EACCES:
     case EPERM:
-    case EROFS: return 70;  // permission denied
+    case EROFS: return kPermissionDenied;
     case EMFILE:
-    case ENFILE: return 67;        // too many files
-    case ENAMETOOLONG: return 64;  // bad file name
-    case ENOTDIR: return 76;       // path not found
-    case EISDIR: return 75;        // path/file access error
-    case ENOMEM: return 7;         // out of memory
-    default: return 57;            // device input/output error
+    case ENFILE: return kTooManyFiles;
+    case ENAMETOOLONG: return kBadFileName;
+    case ENOTDIR: return kPathNotFound;
+    case EISDIR: return kPathFileAccessError;
+    case ENOMEM: return kOutOfMemory;
+    default: return kDeviceIoError;
     }
 }
 
@@ -310,9 +310,9 @@ void FinishFile() {
 }
 
 void RequireMode(FileMode mode) {
-    if (file.mode == FileMode::none) RaiseError(52);  // bad file number
+    if (file.mode == FileMode::none) RaiseError(kBadFileNumber);
     if (file.mode != mode && !(mode == FileMode::writing && file.mode == FileMode::appending))
-        RaiseError(54);  // bad file mode
+        RaiseError(kBadFileMode);
 }
 
 void ConsumeDelimiter() {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "services/device.h"
+#include "services/error_codes.h"
 
 // ---- Leaving the normal flow --------------------------------------------------------------
 // Each is caught at exactly one place: the place that knows where control resumes.

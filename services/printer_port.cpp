@@ -16,10 +16,11 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "services/error_codes.h"
+
 namespace {
 
 const char kLogSheetFile[] = "LOGSHEET.PRN";
-constexpr int kTimeOut = 24, kOutOfPaper = 27, kDeviceError = 57;
 constexpr int kRetryMilliseconds = 20;
 
 int MillisecondsUntil(Clock& clock, double deadline) {
@@ -71,7 +72,7 @@ int AppendToFile(int fd, const std::string& bytes) {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             if (oldLength >= 0) CutBack(fd, oldLength);
-            return kDeviceError;
+            return kDeviceIoError;
         }
         done += static_cast<size_t>(n);
     }
@@ -104,14 +105,14 @@ int WriteToDevice(int fd, const std::string& bytes, Clock& clock, double timeLim
         }
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (clock.Elapsed() >= deadline) return kTimeOut;
+            if (clock.Elapsed() >= deadline) return kPrinterTimeOut;
             pollfd wanted{fd, POLLOUT, 0};
             // A port that cannot be polled answers at once; the pause keeps that from spinning.
             if (poll(&wanted, 1, MillisecondsUntil(clock, deadline)) > 0) Pause(clock, 1);
             continue;
         }
         if (parallel && n < 0 && errno == ENOSPC) return kOutOfPaper;
-        return kDeviceError;
+        return kDeviceIoError;
     }
     return 0;
 }
@@ -127,14 +128,14 @@ int OpenNamed(const std::string& path, Clock& clock, double timeLimit, int& code
         if (errno == EINTR) continue;
         if (errno == ENXIO || errno == EBUSY || errno == EAGAIN) {
             if (clock.Elapsed() >= deadline) {
-                code = kTimeOut;
+                code = kPrinterTimeOut;
                 return -1;
             }
             Pause(clock, MillisecondsUntil(clock, deadline));
             continue;
         }
         // A parallel port out of paper may refuse to open at all.
-        code = errno == ENOSPC ? kOutOfPaper : kDeviceError;
+        code = errno == ENOSPC ? kOutOfPaper : kDeviceIoError;
         return -1;
     }
 }
@@ -143,7 +144,7 @@ int OpenNamed(const std::string& path, Clock& clock, double timeLimit, int& code
 
 int PrinterStatusCode(int status) {
     if (status & LP_POUTPA) return kOutOfPaper;
-    if (!(status & LP_PSELECD) || !(status & LP_PERRORP)) return kDeviceError;
+    if (!(status & LP_PSELECD) || !(status & LP_PERRORP)) return kDeviceIoError;
     return 0;
 }
 
@@ -160,7 +161,7 @@ int LogSheetPrinter::Send(const std::string& bytes) {
     int fd;
     if (named_.empty()) {
         fd = open(kLogSheetFile, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-        if (fd < 0) return kDeviceError;
+        if (fd < 0) return kDeviceIoError;
     } else {
         int code = 0;
         fd = OpenNamed(named_, clock_, timeLimit_, code);
@@ -169,12 +170,12 @@ int LogSheetPrinter::Send(const std::string& bytes) {
     struct stat info;
     if (fstat(fd, &info) != 0) {
         close(fd);
-        return kDeviceError;
+        return kDeviceIoError;
     }
     int code;
     if (S_ISREG(info.st_mode)) {
         code = AppendToFile(fd, bytes);
-        if (close(fd) != 0 && code == 0) code = kDeviceError;  // a file system that writes late
+        if (close(fd) != 0 && code == 0) code = kDeviceIoError;  // a file system that writes late
     } else {
         code = WriteToDevice(fd, bytes, clock_, timeLimit_);
         close(fd);

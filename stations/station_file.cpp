@@ -17,7 +17,7 @@ void LoadStationFile() {
     try {
         StationFile = ReadStationStore();
     } catch (const RunTimeError& error) {
-        if (error.code != 53) throw;
+        if (error.code != kFileNotFound) throw;
         SetErrorMarker(kMarkerCreateStationFile);
         OpenForWriting(kStationFileName);
         CloseAll();

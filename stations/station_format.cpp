@@ -321,7 +321,7 @@ StationStore StationStore::Of(FileBytes data) {
 }
 
 std::uint32_t StationStore::KeepBeside(StationRecord record) {
-    if (beside_.size() >= kBeside) RaiseError(7);  // past what memory holds
+    if (beside_.size() >= kBeside) RaiseError(kOutOfMemory);  // past what memory holds
     beside_.push_back(std::move(record));
     return kBeside | static_cast<std::uint32_t>(beside_.size() - 1);
 }
