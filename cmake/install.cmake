@@ -1,26 +1,52 @@
-# Installing the two programs with their manual pages and the README, and the Debian
-# package made from the same install.
+# Installing the two programs with their manual pages, the README, the changelog and the
+# copyright, and the Debian package made from the same install.
 include(GNUInstallDirs)
 
-# The manual pages carry the project's version; the built ones are what is installed and
-# what the tests check.
+set(TALLYRIG_MAINTAINER "tallyrig maintainers <tallyrig@localhost>")
+
+# The manual pages carry the project's version; the built ones are what the tests check, and
+# they are installed compressed, as Debian has them, without a name or time in the gzip
+# header so that the same page always gives the same bytes.
 set(TALLYRIG_MAN_PAGES tallyrig.1 logsort.1)
+set(TALLYRIG_PACKAGE_DOCS "")
 foreach(page ${TALLYRIG_MAN_PAGES})
-  configure_file(${CMAKE_SOURCE_DIR}/man/${page}.in ${CMAKE_BINARY_DIR}/man/${page} @ONLY)
-  install(FILES ${CMAKE_BINARY_DIR}/man/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  set(built ${CMAKE_BINARY_DIR}/man/${page})
+  configure_file(${CMAKE_SOURCE_DIR}/man/${page}.in ${built} @ONLY)
+  add_custom_command(OUTPUT ${built}.gz COMMAND gzip -9nkf ${built} DEPENDS ${built} VERBATIM)
+  install(FILES ${built}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  list(APPEND TALLYRIG_PACKAGE_DOCS ${built}.gz)
 endforeach()
 
+# The changelog and the copyright, made from CHANGELOG.md and LICENSE.
+set(TALLYRIG_DEBIAN_DOCS ${CMAKE_BINARY_DIR}/debian)
+add_custom_command(
+  OUTPUT ${TALLYRIG_DEBIAN_DOCS}/changelog.gz ${TALLYRIG_DEBIAN_DOCS}/copyright
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TALLYRIG_DEBIAN_DOCS}
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DOUTPUT_DIR=${TALLYRIG_DEBIAN_DOCS}
+          -DPACKAGE=tallyrig -DMAINTAINER=${TALLYRIG_MAINTAINER}
+          -P ${CMAKE_SOURCE_DIR}/cmake/debian_docs.cmake
+  DEPENDS ${CMAKE_SOURCE_DIR}/CHANGELOG.md ${CMAKE_SOURCE_DIR}/LICENSE
+          ${CMAKE_SOURCE_DIR}/cmake/debian_docs.cmake
+  VERBATIM)
+list(APPEND TALLYRIG_PACKAGE_DOCS ${TALLYRIG_DEBIAN_DOCS}/changelog.gz
+     ${TALLYRIG_DEBIAN_DOCS}/copyright)
+add_custom_target(package_docs ALL DEPENDS ${TALLYRIG_PACKAGE_DOCS})
+
 install(TARGETS tallyrig logsort RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES README.md ${TALLYRIG_DEBIAN_DOCS}/changelog.gz ${TALLYRIG_DEBIAN_DOCS}/copyright
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES cmake/tallyrig.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME tallyrig)
 # The README's pictures, where its links look for them.
 install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs FILES_MATCHING PATTERN "*.svg")
 
 set(CPACK_PACKAGE_NAME tallyrig)
 set(CPACK_PACKAGE_VENDOR "tallyrig")
-set(CPACK_PACKAGE_CONTACT "tallyrig maintainers")
+set(CPACK_PACKAGE_CONTACT "${TALLYRIG_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# Each line within 80 columns, as the package tools show it, with its leading blank.
 set(CPACK_PACKAGE_DESCRIPTION
-    "tallyrig takes the check-ins of a traffic net on a 25 x 80 text screen: call signs\ncompleted from the station file NET-LOG.DAT, traffic alerts, counts and a printed\nlog sheet. logsort puts NET-LOG.DAT in call order.")
+    "tallyrig takes the check-ins of a traffic net on a 25 x 80 text screen:\ncall signs completed from the station file NET-LOG.DAT, traffic alerts,\ncounts and a printed log sheet. logsort puts NET-LOG.DAT in call order.")
 # The build keeps its debugging information; the installed programs need none.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The install and the Debian package: both programs, their manual pages and the README land
-# where they belong, the package depends on the libraries the programs link, and the
-# installed programs run.
+# The install and the Debian package: both programs, their manual pages, the README, the
+# changelog and the copyright land where they belong, the package depends on the libraries
+# the programs link, lintian finds nothing wrong with it, and the installed programs run.
 # shellcheck source=tests/release/lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -11,8 +11,8 @@ expect_version() {  # PROGRAM NAME
 
 # ---- cmake --install into a prefix of its own ----------------------------------------------
 cmake --install "$BUILD_DIR" --prefix "$WORK/prefix" >/dev/null
-for file in bin/tallyrig bin/logsort share/man/man1/tallyrig.1 share/man/man1/logsort.1 \
-    share/doc/tallyrig/README.md; do
+for file in bin/tallyrig bin/logsort share/man/man1/tallyrig.1.gz share/man/man1/logsort.1.gz \
+    share/doc/tallyrig/README.md share/doc/tallyrig/changelog.gz share/doc/tallyrig/copyright; do
     [[ -f $WORK/prefix/$file ]] || fail "cmake --install did not put $file in place"
 done
 [[ -x $WORK/prefix/bin/tallyrig && -x $WORK/prefix/bin/logsort ]] || fail "programs not executable"
@@ -32,17 +32,28 @@ debs=("$WORK"/package/tallyrig_"$VERSION"_*.deb)
 deb=${debs[0]}
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for file in ./usr/bin/tallyrig ./usr/bin/logsort ./usr/share/man/man1/tallyrig.1 \
-    ./usr/share/man/man1/logsort.1 ./usr/share/doc/tallyrig/README.md; do
+for file in ./usr/bin/tallyrig ./usr/bin/logsort ./usr/share/man/man1/tallyrig.1.gz \
+    ./usr/share/man/man1/logsort.1.gz ./usr/share/doc/tallyrig/README.md \
+    ./usr/share/doc/tallyrig/changelog.gz ./usr/share/doc/tallyrig/copyright; do
     grep -q -x -F "$file" <<<"$contents" || fail "the package lacks $file: $contents"
 done
 expect_equal "package name" "$(dpkg-deb -f "$deb" Package)" tallyrig
 expect_equal "package version" "$(dpkg-deb -f "$deb" Version)" "$VERSION"
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends =~ (^|[ ,])libncursesw6([ ,]|$) ]] || fail "the package does not depend on libncursesw6: $depends"
+expect_equal "package maintainer" "$(dpkg-deb -f "$deb" Maintainer)" \
+    "tallyrig maintainers <tallyrig@localhost>"
 
-# The programs as the package installs them.
+# Informational tags may stay; an error or a warning fails.
+lintian --fail-on error,warning "$deb" >"$WORK/lintian.log" 2>&1 ||
+    fail "lintian: $(cat "$WORK/lintian.log")"
+
+# The programs as the package installs them, and its changelog, whose newest entry must be
+# this release's.
 dpkg-deb -x "$deb" "$WORK/root"
+expect_equal "the changelog's newest entry" \
+    "$(zcat "$WORK/root/usr/share/doc/tallyrig/changelog.gz" | head -1)" \
+    "tallyrig ($VERSION) unstable; urgency=medium"
 expect_version "$WORK/root/usr/bin/tallyrig" tallyrig
 expect_version "$WORK/root/usr/bin/logsort" logsort
 echo "install and package: ok"
