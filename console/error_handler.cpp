@@ -1,10 +1,74 @@
 #include "console/error_handler.h"
 
 #include "net/colour_scheme.h"
+#include "net/error_markers.h"
 #include "net/screen_helpers.h"
 #include "net/settings.h"
+#include "services/printer_port.h"
+
+std::string endingReport;
 
 namespace {
+
+// A printer's own trouble, which says all there is to say; "" for any other code.
+std::string PrinterTrouble(int code) {
+    static_assert(kPrinterTimeLimit == 5, "the words of a time-out name the printer's limit");
+    switch (code) {
+    case kPrinterTimeOut: return "THE PRINTER DID NOT ANSWER FOR 5 SECONDS";
+    case kOutOfPaper: return "THE PRINTER IS OUT OF PAPER";
+    default: return "";
+    }
+}
+
+// What went wrong; "" for a code without words of its own. Short enough to follow what
+// failed on the report's row.
+std::string Cause(int code) {
+    switch (code) {
+    case kOutOfMemory: return "OUT OF MEMORY";
+    case kBadFileNumber: return "THE FILE WAS NOT OPEN";
+    case kFileNotFound: return "NO SUCH FILE OR DIRECTORY";
+    case kBadFileMode: return "WRONG FILE MODE";
+    case kDeviceIoError: return "INPUT/OUTPUT ERROR";
+    case kDiskFull: return "THE DISK IS FULL";
+    case kBadFileName: return "THE FILE NAME IS NOT VALID";
+    case kTooManyFiles: return "TOO MANY FILES ARE OPEN";
+    case kPermissionDenied: return "PERMISSION DENIED";
+    case kPathFileAccessError: return "IT IS A DIRECTORY";
+    case kPathNotFound: return "PATH NOT FOUND";
+    default: return "";
+    }
+}
+
+// What failed, by its place; "" for marker 0, a place not named.
+std::string WhatFailed(int marker) {
+    switch (marker) {
+    case kMarkerLoadConfiguration: return "NET.CFG COULD NOT BE READ";
+    case kMarkerCreateConfiguration: return "NET.CFG COULD NOT BE CREATED";
+    case kMarkerSaveConfiguration: return "NET.CFG COULD NOT BE WRITTEN";
+    case kMarkerLoadStationFile: return "NET-LOG.DAT COULD NOT BE READ";
+    case kMarkerCreateStationFile: return "NET-LOG.DAT COULD NOT BE CREATED";
+    case kMarkerAppendStationLine:
+    case kMarkerWriteStationFile: return "NET-LOG.DAT COULD NOT BE WRITTEN";
+    case kMarkerFirstHeading:
+    case kMarkerCheckInLine:
+    case kMarkerPageHeader:
+    case kMarkerClosingBlock:
+    case kMarkerOutOfMemoryList:
+    case kMarkerOutOfMemoryCounts: return "THE LOG SHEET WAS NOT PRINTED";
+    default: return "";
+    }
+}
+
+// The failure in plain words, such as "NET-LOG.DAT COULD NOT BE WRITTEN: PERMISSION DENIED",
+// for the operator who cannot tell what code 70 at marker 220 means.
+std::string FailureInWords(const RunTimeError& error) {
+    std::string printer = PrinterTrouble(error.code);
+    if (!printer.empty()) return printer;
+    std::string what = WhatFailed(error.marker);
+    std::string cause = Cause(error.code);
+    if (what.empty() || cause.empty()) return what + cause;
+    return what + ": " + cause;
+}
 
 void ShowReport(const RunTimeError& error) {
     AbandonFile();
@@ -23,6 +87,9 @@ void ShowReport(const RunTimeError& error) {
     PrintNumber(error.code);
     PrintText("at MARKER #");
     PrintNumber(error.marker);
+    NewLine();
+    Tab(20);
+    PrintText(FailureInWords(error));
     NewLine();
 }
 
@@ -65,6 +132,7 @@ namespace {
 // ends, waits for a key so that it is read, and leaves the exit colours.
 void ReportAndEnd(const RunTimeError& error, const char* why, const char* what) {
     ShowReport(error);
+    endingReport = FailureInWords(error);
     NewLine();
     Tab(20);
     PrintText(why);

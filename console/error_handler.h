@@ -2,6 +2,8 @@
 // and the report of every other failure, after which the program starts again.
 #pragma once
 
+#include <string>
+
 #include "services/console_services.h"
 
 // The printer trouble handler. For 25, 27 and 57 it asks the operator: Enter returns, so the
@@ -17,3 +19,8 @@ void ReportRepeatedFailure(const RunTimeError& error);
 // starting again would only bring the operator back to a quit that fails, so the program
 // ends. The rewrite that failed has left NET-LOG.DAT as it was.
 void ReportQuitFailure(const RunTimeError& error);
+
+// The plain words of the failure the program ended after (a failing quit, the same failure
+// at two starts); empty when it ended otherwise. The program leaves them on the terminal it
+// hands back, where they can still be read once the screen is gone.
+extern std::string endingReport;

@@ -1,3 +1,6 @@
+#include <cstdio>
+
+#include "console/error_handler.h"
 #include "console/program.h"
 #include "services/printer_port.h"
 #include "services/program_options.h"
@@ -22,5 +25,8 @@ int main(int argc, char** argv) {
     TerminalDevice terminal;
     SystemClock clock;
     LogSheetPrinter printer(clock);
-    return RunConsole(terminal, clock, printer);
+    int status = RunConsole(terminal, clock, printer);
+    terminal.Close();
+    if (!endingReport.empty()) std::fprintf(stderr, "tallyrig: %s\n", endingReport.c_str());
+    return status;
 }

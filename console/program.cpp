@@ -71,6 +71,7 @@ int RunStarts() {
 
 int RunConsole(Device& device, Clock& clock, PrinterPort& printer) {
     StartServices(device, clock, printer);
+    endingReport.clear();
     try {
         return RunStarts();
     } catch (const TerminalLost&) {

@@ -325,6 +325,61 @@ TEST(RunTimeErrors, EachPlaceReportsItsOwnMarker) {
     }
 }
 
+// ---- The failure in plain words --------------------------------------------------------------
+
+// Every code and every place the README lists: under its numbers the report says what failed
+// and why, in the report's colours.
+TEST(RunTimeErrors, TheReportSaysInPlainWordsWhatFailed) {
+    const struct {
+        int code, marker;
+        std::string words;
+    } failures[] = {
+        {70, 220, "NET-LOG.DAT COULD NOT BE WRITTEN: PERMISSION DENIED"},
+        {61, 230, "NET-LOG.DAT COULD NOT BE WRITTEN: THE DISK IS FULL"},
+        {75, 200, "NET-LOG.DAT COULD NOT BE READ: IT IS A DIRECTORY"},
+        {53, 210, "NET-LOG.DAT COULD NOT BE CREATED: NO SUCH FILE OR DIRECTORY"},
+        {76, 100, "NET.CFG COULD NOT BE READ: PATH NOT FOUND"},
+        {67, 110, "NET.CFG COULD NOT BE CREATED: TOO MANY FILES ARE OPEN"},
+        {64, 120, "NET.CFG COULD NOT BE WRITTEN: THE FILE NAME IS NOT VALID"},
+        {24, 300, "THE PRINTER DID NOT ANSWER FOR 5 SECONDS"},
+        {24, 310, "THE PRINTER DID NOT ANSWER FOR 5 SECONDS"},
+        {27, 320, "THE PRINTER IS OUT OF PAPER"},
+        {57, 330, "THE LOG SHEET WAS NOT PRINTED: INPUT/OUTPUT ERROR"},
+        {7, 340, "THE LOG SHEET WAS NOT PRINTED: OUT OF MEMORY"},
+        {24, 350, "THE PRINTER DID NOT ANSWER FOR 5 SECONDS"},
+        {52, 0, "THE FILE WAS NOT OPEN"},
+        {54, 230, "NET-LOG.DAT COULD NOT BE WRITTEN: WRONG FILE MODE"},
+        {57, 0, "INPUT/OUTPUT ERROR"},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.words);
+        Scenario s;
+        ReportFailureOf(s, [&] { throw RunTimeError{failure.code, failure.marker}; });
+        ASSERT_FALSE(s.device.pauseScreens.empty()) << "no report";
+        const ScreenBuffer& report = s.pauseScreen(0);
+        ExpectReport(report, failure.code, failure.marker);
+        EXPECT_EQ(RowOf(report, 15), Blanks(19) + failure.words + Blanks(61 - Len(failure.words)));
+        const Cell& words = report.cells[14][19];
+        EXPECT_EQ(words.fg, kYellow);
+        EXPECT_EQ(words.bg, report.cells[13][19].bg);
+    }
+}
+
+// Whatever the code and the place, the words stay on their row.
+TEST(RunTimeErrors, ThePlainWordsOfEveryFailureFitTheirRow) {
+    for (int code : {7, 24, 27, 52, 53, 54, 57, 61, 64, 67, 70, 75, 76})
+        for (int marker : {0, 100, 110, 120, 200, 210, 220, 230, 300, 310, 320, 330, 340, 350}) {
+            SCOPED_TRACE(testing::Message() << code << " at " << marker);
+            Scenario s;
+            ReportFailureOf(s, [&] { throw RunTimeError{code, marker}; });
+            ASSERT_FALSE(s.device.pauseScreens.empty()) << "no report";
+            const ScreenBuffer& report = s.pauseScreen(0);
+            EXPECT_NE(RowOf(report, 15), Blanks(80));
+            EXPECT_EQ(RowOf(report, 15).back(), ' ');
+            EXPECT_EQ(RowOf(report, 16), Blanks(80));
+        }
+}
+
 // ---- The report and the restart ----------------------------------------------------------
 
 TEST(RunTimeErrors, ATimeOutIsReportedAndTheProgramStartsAgain) {
@@ -359,13 +414,16 @@ TEST(RunTimeErrors, AFailureAtEveryStartEndsTheProgram) {
     s.passTitle().type(" ");
     // The second time the report stays until a key, and the program ends.
     ExpectReport(Screen(), 24, 300);
-    s.expectRow(16, 20, "THE SAME ERROR STOPPED THE LAST START TOO,");
-    s.expectRow(17, 20, "SO THE PROGRAM ENDS HERE.");
+    s.expectRow(15, 20, "THE PRINTER DID NOT ANSWER FOR 5 SECONDS");
+    s.expectRow(17, 20, "THE SAME ERROR STOPPED THE LAST START TOO,");
+    s.expectRow(18, 20, "SO THE PROGRAM ENDS HERE.");
     s.expectRow(22, 24, "(HIT ANY KEY TO END THE PROGRAM)");
     EXPECT_FALSE(s.ended());
     s.type(" ");
     EXPECT_TRUE(s.ended());
     EXPECT_EQ(s.exitStatus, 1);
+    // The same words for the terminal the program hands back.
+    EXPECT_EQ(endingReport, "THE PRINTER DID NOT ANSWER FOR 5 SECONDS");
     EXPECT_EQ(s.row(14), Blanks(80));
     s.expectColour(14, 1, kGrey, kBlack);
     EXPECT_EQ(s.device.border, kBlack);
@@ -413,7 +471,7 @@ TEST(RunTimeErrors, TheSameCodeAtAnotherPlaceStartsAgain) {
     ExpectReport(s.pauseScreen(1), 75, 200);
     // The third start fails as the second did: that one ends the program.
     ExpectReport(Screen(), 75, 200);
-    s.expectRow(16, 20, "THE SAME ERROR STOPPED THE LAST START TOO,");
+    s.expectRow(17, 20, "THE SAME ERROR STOPPED THE LAST START TOO,");
     s.type(" ");
     EXPECT_EQ(s.exitStatus, 1);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/error_handler.h"
 #include "harness/scenario.h"
 #include "net/console_state.h"
 #include "net/settings.h"
@@ -202,10 +203,14 @@ TEST(Quit, AFailedWriteOfTheSortedFileEndsTheProgramWithTheOldFileKept) {
         std::vector<std::string> keys;
         int errnum;
         const char* report;
+        std::string words;
     } ways[] = {
-        {"Alt-W, disk full", {ExtendedKey(17)}, ENOSPC, "ERROR # 61 at MARKER # 230 "},
-        {"Alt-Q Y, read-only", {ExtendedKey(16), "Y"}, EACCES, "ERROR # 70 at MARKER # 230 "},
-        {"Ctrl-Q, disk full", {"\x11"}, ENOSPC, "ERROR # 61 at MARKER # 230 "},
+        {"Alt-W, disk full", {ExtendedKey(17)}, ENOSPC, "ERROR # 61 at MARKER # 230",
+         "NET-LOG.DAT COULD NOT BE WRITTEN: THE DISK IS FULL"},
+        {"Alt-Q Y, read-only", {ExtendedKey(16), "Y"}, EACCES, "ERROR # 70 at MARKER # 230",
+         "NET-LOG.DAT COULD NOT BE WRITTEN: PERMISSION DENIED"},
+        {"Ctrl-Q, disk full", {"\x11"}, ENOSPC, "ERROR # 61 at MARKER # 230",
+         "NET-LOG.DAT COULD NOT BE WRITTEN: THE DISK IS FULL"},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.what);
@@ -218,13 +223,15 @@ TEST(Quit, AFailedWriteOfTheSortedFileEndsTheProgramWithTheOldFileKept) {
         for (const std::string& key : way.keys) s.key(key);
         s.expectRow(10, 20, "PLEASE REPORT THE FOLLOWING TO THE AUTHOR....");
         s.expectRow(14, 20, way.report);
-        s.expectRow(16, 20, "THE PROGRAM COULD NOT QUIT CLEANLY AND ENDS HERE;");
-        s.expectRow(17, 20, "NET-LOG.DAT IS KEPT AS IT WAS ON DISK.");
+        s.expectRow(15, 20, way.words);
+        s.expectRow(17, 20, "THE PROGRAM COULD NOT QUIT CLEANLY AND ENDS HERE;");
+        s.expectRow(18, 20, "NET-LOG.DAT IS KEPT AS IT WAS ON DISK.");
         s.expectRow(22, 24, "(HIT ANY KEY TO END THE PROGRAM)");
         ASSERT_FALSE(s.ended());
         s.type(" ");
         EXPECT_TRUE(s.ended());
         EXPECT_EQ(s.exitStatus, 1);
+        EXPECT_EQ(endingReport, way.words);
         EXPECT_EQ(s.row(14), std::string(80, ' '));
         s.expectColour(12, 40, kGrey, kBlack);
         EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), old);
