@@ -6,6 +6,7 @@
 #include "net/settings.h"
 #include "logprint/log_sheet.h"
 #include "services/console_services.h"
+#include "stations/station_format.h"
 
 bool colourDisplay;
 
@@ -42,6 +43,15 @@ void ShowTitleScreen() {
     PrintText("VERS. 5.8");
     Tab(70);
     PrintText("Freeware");
+}
+
+// Without the warning the operator would learn of it only at the net's first new station,
+// from a report after which the program starts again without the check-ins so far.
+void WarnOfAStationFileThatCannotBeWritten() {
+    if (CanWrite(kStationFileName)) return;
+    SetColour(colours.highlight + kBlink);
+    Locate(25, 10);
+    PrintText("NET-LOG.DAT CANNOT BE WRITTEN: NEW STATIONS WILL NOT BE SAVED");
 }
 
 // Seconds since the start time; the clock passing midnight in between is taken into account.
@@ -170,6 +180,7 @@ void Finish() {
 void RunTitleAndConfiguration() {
     CheckDisplay();
     ShowTitleScreen();
+    WarnOfAStationFileThatCannotBeWritten();
     if (WaitOnTitle() || configured == 0) AskQuestions();
     CheckPrinter();
     Finish();

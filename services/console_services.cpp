@@ -903,6 +903,11 @@ void InjectWriteFailure(long long afterBytes, int errnum) {
     injectedErrno = errnum;
 }
 
+bool CanWrite(const std::string& name) {
+    bool fileWritable = access(name.c_str(), W_OK) == 0 || errno == ENOENT;
+    return fileWritable && access(".", W_OK) == 0;
+}
+
 // ---- Printer --------------------------------------------------------------------------------
 
 void LPrintText(const std::string& s) {

@@ -168,6 +168,9 @@ bool LockFile(const std::string& name);
 // For the tests: once file writes have taken afterBytes more bytes, the next write fails
 // with errnum (ENOSPC, EIO ...), once.
 void InjectWriteFailure(long long afterBytes, int errnum);
+// True when the named file can take what is written to it: the file itself when it is
+// there, and its directory, where a rewrite of it or a file not there yet is made.
+bool CanWrite(const std::string& name);
 
 // ---- Printer ------------------------------------------------------------------------------
 // The printer receives whole lines. When a line fails, the printer trouble handler decides:

@@ -32,6 +32,7 @@ void ExpectTitleScreen(const Scenario& s, int foreground, int background) {
     EXPECT_EQ(s.row(16).find_first_not_of(' '), 28u);
     s.expectRow(24, 3, "VERS. 5.8");
     EXPECT_NE(s.text(24, 70, 11), std::string(11, ' '));
+    EXPECT_EQ(s.row(25), std::string(80, ' '));  // no warning: NET-LOG.DAT can be written
     s.expectColour(8, 29, foreground, background);
     s.expectColour(1, 1, foreground, background);
 }
