@@ -172,6 +172,21 @@ TEST_F(StationFileTest, ALongFileReadsAsItDoesFromTheStart) {
     EXPECT_TRUE(Loaded(bytes) == Records(fromTheStart.begin() + 1, fromTheStart.end()));
 }
 
+// Records of short lines, each the call, the name and the QTH on lines of their own, between
+// plain ones: for any number of stretches, wherever a stretch begins among the short lines,
+// the records are those one reading from the start makes.
+TEST(StationStoreStretches, ARecordOfShortLinesReadsTheSameWhereverAStretchBegins) {
+    const std::string plain = "QQ1A,ANNA,ATOWN\r\n", shortLines = "QQ2B\r\nBERT\r\nBTOWN\r\n";
+    for (size_t stretches = 1; stretches <= 16; ++stretches) {
+        for (size_t shift = 0; shift <= plain.size() + shortLines.size(); ++shift) {
+            std::string bytes = "QQ0," + std::string(shift, 'N') + ",TOWN\r\n";
+            for (int k = 0; k < 64; ++k) bytes += plain + shortLines;
+            const StationStore store = StationStore::Of(FileBytes(bytes), stretches);
+            ASSERT_EQ(store.Records(), StationRecordsOf(bytes)) << stretches << " " << shift;
+        }
+    }
+}
+
 TEST_F(StationFileTest, ANewStationsLineGoesWhereItIsReadBack) {
     const std::string line = "QQ5EEE,EVE,WEST";
     const struct {
