@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "checkin/batch_completion.h"
 #include "checkin/call_entry.h"
 #include "checkin/traffic_alerts.h"
 #include "logprint/log_sheet.h"
