@@ -4,11 +4,10 @@
 #include <string>
 
 #include "bench/station_file_on_disk.h"
-#include "net/console_state.h"
 #include "services/console_services.h"
 #include "services/headless_device.h"
-#include "stations/call_lookup.h"
-#include "stations/station_file.h"
+#include "stationtools/call_lookup.h"
+#include "stationtools/station_file.h"
 
 namespace {
 
@@ -39,11 +38,7 @@ BENCHMARK(LoadStationFile100k)->Unit(benchmark::kMillisecond);
 void LookUpMissingCall100k(benchmark::State& state) {
     StationFileAndServices disk(100000);
     LoadStationFile();
-    StartConsoleState();
-    for (auto _ : state) {
-        LookUpCall("ZZ9ZZ");
-        benchmark::DoNotOptimize(found);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(LookUpCall("ZZ9ZZ"));
 }
 BENCHMARK(LookUpMissingCall100k)->Unit(benchmark::kMillisecond);
 

@@ -7,7 +7,7 @@
 
 #include "services/console_services.h"
 #include "services/headless_device.h"
-#include "stations/station_file.h"
+#include "stationtools/station_file.h"
 
 int main() {
     HeadlessDevice device;

@@ -9,7 +9,7 @@
 #include "net/colour_scheme.h"
 #include "services/console_services.h"
 #include "services/headless_device.h"
-#include "stations/station_file.h"
+#include "stationtools/station_file.h"
 #include "stationtools/station_viewer.h"
 
 namespace {

@@ -4,19 +4,20 @@
 
 #include "checkin/call_entry.h"
 #include "checkin/checkin_details.h"
+#include "net/checkin_list.h"
 #include "net/colour_scheme.h"
 #include "net/console_state.h"
 #include "net/screen_helpers.h"
 #include "services/console_services.h"
-#include "stations/call_lookup.h"
-#include "stations/station_file.h"
-
-int firstSlot = 1;
+#include "stationtools/call_lookup.h"
+#include "stationtools/station_file.h"
 
 namespace {
 
 // A suffix such as /M of a re-typed call: shown after the call, never logged.
 std::string suffix;
+// The station file's record of the call being confirmed; 0 while it is not known.
+int foundRecord = 0;
 
 enum class Outcome { confirmAgain, done, scratched, moreCheckIns };
 
@@ -38,40 +39,26 @@ std::string AskForCall(int row, int column, const std::string& question) {
     }
 }
 
-// The call leaves the batch; the calls behind it move down one slot.
-void ScratchCall() {
-    CheckIn& slot = CheckInList[currentSlot];
-    slot.call.clear();
-    slot.name.clear();
-    slot.qth.clear();
-    for (int s = currentSlot; s < lastSlot; ++s)
-        CheckInList[s].scratchCall = CheckInList[s + 1].scratchCall;
-    CheckInList[lastSlot] = CheckIn{};
-    --lastSlot;
-    --yourCount;
-    found = false;
-    ClearScreen();
-}
-
 // The call cannot be logged until it is known or long enough to be a new station.
 Outcome CheckCall(std::string text) {
     for (;;) {
         size_t slash = text.rfind('/');
         suffix = slash == std::string::npos ? "" : text.substr(slash);
         std::string key = BeforeLastSlash(text);
-        LookUpCall(key);
-        CheckIn& slot = CheckInList[currentSlot];
-        if (found) {
-            slot.scratchCall = lookUpKey;
+        foundRecord = LookUpCall(key);
+        if (foundRecord != 0) {
+            const std::string call(StationFile.Call(foundRecord));
+            LogCallAs(call);
+            ReplaceTypedCall(call);
             ClearScreen();
             return Outcome::confirmAgain;
         }
         if (Len(key) >= 4) {
-            slot.call = key;
+            LogCallAs(key);
             ClearScreen();
             Locate(2, 25);
             SetColour(colours.highlight);
-            PrintText(slot.call + suffix);
+            PrintText(key + suffix);
             NewLine();
             suffix.clear();
             SetColour(colours.normal);
@@ -88,15 +75,14 @@ Outcome CheckCall(std::string text) {
 }
 
 Outcome ShowConfirmation() {
-    CheckIn& slot = CheckInList[currentSlot];
+    const CheckIn& slot = CheckInList[currentSlot];
     Locate(2, 25);
-    if (found) {
+    if (foundRecord != 0) {
         const StationRecord record = StationFile.Record(foundRecord);
         SetColour(colours.highlight);
         PrintText(slot.call + suffix + ", " + record.name + " IN " + record.qth);
         NewLine();
-        slot.name = record.name;
-        slot.qth = record.qth;
+        SetStation(record.name, record.qth);
     } else {
         SetColour(colours.prompt);
         PrintText(slot.scratchCall);
@@ -127,42 +113,40 @@ Outcome ShowConfirmation() {
     if (answer == "M") return Outcome::moreCheckIns;
     if (answer == "S") return Outcome::scratched;
     if (!answer.empty()) {
-        found = false;
+        foundRecord = 0;
         return CheckCall(answer);
     }
-    if (!found) return CheckCall(slot.scratchCall);
+    if (foundRecord == 0) return CheckCall(slot.scratchCall);
     FinishCheckIn();
     return Outcome::done;
 }
 
 Outcome TakeCheckIn() {
-    firstSlot = pendingStart;
-    currentSlot = pendingStart;
+    BeginCheckIn();
     alertRow = 16;
-    CheckIn& slot = CheckInList[currentSlot];
-    slot.call = slot.scratchCall;
-    found = false;
     suffix.clear();
-    LookUpCall(BeforeLastSlash(slot.scratchCall));
+    foundRecord = LookUpCall(BeforeLastSlash(CheckInList[currentSlot].scratchCall));
+    if (foundRecord != 0) LogCallAs(std::string(StationFile.Call(foundRecord)));
 
     Outcome outcome = Outcome::confirmAgain;
     while (outcome == Outcome::confirmAgain) outcome = ShowConfirmation();
-    if (outcome == Outcome::scratched) ScratchCall();
+    if (outcome == Outcome::scratched) {
+        ScratchPendingCall();
+        ClearScreen();
+    }
     return outcome;
 }
 
 }  // namespace
 
 Entry CompleteBatch() {
+    ClearScratchPad();
     ClearScreen();
     while (pendingStart <= lastSlot) {
         if (TakeCheckIn() == Outcome::moreCheckIns) {
-            // This call and the rest of the batch stay pending; new calls join behind them.
-            pendingStart = currentSlot;
-            currentSlot = lastSlot + 1;
+            ReturnToTyping();
             return Entry::ShowMainScreen;
         }
     }
-    found = false;
     return Entry::ShowMainScreen;
 }

@@ -4,9 +4,6 @@
 
 #include "net/entry.h"
 
-// The slot at which the check-in being completed starts.
-extern int firstSlot;
-
 // Takes the pending calls in slot order; ends on the main screen when the batch is used up
 // or the operator asks for more check-ins.
 Entry CompleteBatch();

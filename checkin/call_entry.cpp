@@ -1,8 +1,8 @@
 #include "checkin/call_entry.h"
 
 #include "checkin/batch_completion.h"
+#include "net/checkin_list.h"
 #include "net/colour_scheme.h"
-#include "net/console_state.h"
 #include "net/screen_helpers.h"
 #include "services/console_services.h"
 
@@ -19,58 +19,41 @@ bool IsCallCharacter(const std::string& key) {
 
 int PromptRow() { return 10 + scratchRow; }
 
-std::string& Field() { return CheckInList[currentSlot].scratchCall; }
-
-// A call with a one-character suffix such as /M or /P goes to the front of the batch.
-void MoveSuffixCallToFront() {
-    std::string call = CheckInList[lastSlot].scratchCall;
-    if (call.size() < 2 || call[call.size() - 2] != '/') return;
-    for (int slot = lastSlot; slot > pendingStart; --slot)
-        CheckInList[slot].scratchCall = CheckInList[slot - 1].scratchCall;
-    CheckInList[pendingStart].scratchCall = call;
-}
-
-// Slot 201 is only the call field of a full list: a call typed there is not taken.
+// A call typed past the last slot is not taken.
 Entry RefuseCallForFullList() {
     RefuseForFullList(21, 27);
     Blanks(21, 27, 25);
-    Field().clear();
+    ClearCallField();
     Blanks(PromptRow(), 36, kCallFieldWidth);
     NewLine();
     Locate(PromptRow(), 36);
     return Entry::ResetCallField;
 }
 
+// The call stays on its row of the scratch pad, and the prompt moves to the row below.
 Entry AcceptCall() {
-    if (currentSlot > kLastSlot) return RefuseCallForFullList();
-    lastSlot = currentSlot;
-    ++currentSlot;
-    ++yourCount;
-    if (currentSlot - pendingStart > 9) {
-        scratchRow = 0;
-        return CompleteBatch();
-    }
-    Blanks(PromptRow(), 36, kCallFieldWidth);
+    if (CallFieldIsPastTheList()) return RefuseCallForFullList();
+    const std::string call = CallField();
+    const int row = PromptRow();
+    if (TakeTypedCall() == Batch::full) return CompleteBatch();
+    Blanks(row, 36, kCallFieldWidth);
     NewLine();
-    Locate(PromptRow(), 36);
+    Locate(row, 36);
     SetColour(colours.highlight);
-    PrintText(CheckInList[lastSlot].scratchCall);
+    PrintText(call);
     NewLine();
-    ++scratchRow;
-    MoveSuffixCallToFront();
     return Entry::ResetCallField;
 }
 
 Entry EnterKey() {
     NewLine();
-    if (Field().empty()) {
-        scratchRow = 0;
+    if (CallField().empty()) {
         SetColour(colours.normal);
         return CompleteBatch();
     }
-    if (Field().size() == 1) {
+    if (CallField().size() == 1) {
         WarningBeep();
-        Field().clear();
+        ClearCallField();
         Blanks(PromptRow(), 36, 30);
         NewLine();
         Locate(PromptRow(), 36);
@@ -82,10 +65,10 @@ Entry EnterKey() {
 Entry BackspaceKey() {
     Blanks(PromptRow(), 36, kCallFieldWidth);
     NewLine();
-    Field().pop_back();
+    EraseLastOfCallField();
     Locate(PromptRow(), 36);
     SetColour(colours.highlight);
-    PrintText(Field());
+    PrintText(CallField());
     SetColour(colours.normal);
     return Entry::ShowCallPrompt;
 }
@@ -100,13 +83,7 @@ bool FollowsCallRules(const std::string& call) {
 }
 
 void RefuseForFullList(int row, int column) {
-    ErrorBeep();
-    Locate(row, column);
-    SetColour(colours.highlight);
-    PrintText("THE CHECK-IN LIST IS FULL");
-    NewLine();
-    SetColour(colours.normal);
-    Delay(3);
+    ShowNotice(row, column, colours.highlight, "THE CHECK-IN LIST IS FULL", ErrorBeep);
 }
 
 Entry EnterCallKey(const std::string& key) {
@@ -115,18 +92,17 @@ Entry EnterCallKey(const std::string& key) {
         return Entry::ShowCallPrompt;
     }
     if (IsCallCharacter(key)) {
-        if (Len(Field()) >= kLongestCall) {
+        if (Len(CallField()) >= kLongestCall) {
             WarningBeep();
             return Entry::ShowCallPrompt;
         }
-        Field() += key;
+        TypeIntoCallField(key);
         SetColour(colours.highlight);
         PrintText(key);
         SetColour(colours.prompt);
         return Entry::ShowCallPrompt;
     }
-    bool noBatch = currentSlot == pendingStart || currentSlot == 1;
-    if (Field().empty() && noBatch) return Entry::ShowCallPrompt;
-    if (key == kBackspace) return Field().empty() ? Entry::ShowCallPrompt : BackspaceKey();
+    if (CallField().empty() && !BatchIsOpen()) return Entry::ShowCallPrompt;
+    if (key == kBackspace) return CallField().empty() ? Entry::ShowCallPrompt : BackspaceKey();
     return EnterKey();
 }

@@ -3,39 +3,22 @@
 #include <algorithm>
 #include <string>
 
-#include "checkin/batch_completion.h"
 #include "checkin/call_entry.h"
 #include "checkin/traffic_alerts.h"
+#include "logprint/log_sheet.h"
+#include "net/checkin_list.h"
 #include "net/colour_scheme.h"
-#include "net/console_state.h"
 #include "net/screen_helpers.h"
 #include "net/settings.h"
-#include "logprint/log_sheet.h"
 #include "notepad/note_pad.h"
 #include "services/console_services.h"
-#include "stations/station_file.h"
+#include "stationtools/station_file.h"
 
 namespace {
 
 constexpr int kMostTrafficItems = 5;
 // The longest item that still leaves room for the cursor mark on its row.
 constexpr int kLongestItem = 47;
-
-// Further traffic slots move the pending calls up; no slot past the last may be taken.
-bool ListIsFull() { return lastSlot >= kLastSlot; }
-
-// A station checking in again this run counts once.
-void CheckRepeat() {
-    const std::string& call = CheckInList[currentSlot].call;
-    for (int s = 1; s <= currentSlot - 1; ++s) {
-        const std::string& earlier = CheckInList[s].call;
-        if (earlier == call || earlier == call + "+" || earlier == call + " *" ||
-            earlier == call + "+ *") {
-            --yourCount;
-            return;
-        }
-    }
-}
 
 void ShowTrafficQuestion() {
     Locate(8, 20);
@@ -89,21 +72,6 @@ void RedrawTrafficScreen(int k) {
     }
 }
 
-// Item k of two or more takes a further slot of the station, and the pending calls of the
-// batch move up one slot behind it.
-void TakeFurtherSlot(int k) {
-    const CheckIn& previous = CheckInList[currentSlot - 1];
-    CheckIn& slot = CheckInList[currentSlot];
-    for (int s = lastSlot; s >= currentSlot; --s)
-        CheckInList[s + 1].scratchCall = CheckInList[s].scratchCall;
-    slot.scratchCall.clear();
-    ++lastSlot;
-    ++pendingStart;
-    slot.call = k == 2 ? previous.call + "+" : previous.call;
-    slot.name = previous.name;
-    slot.qth = previous.qth;
-}
-
 // One traffic line; returns the item typed, empty when the line was left empty.
 std::string ReadTrafficItem(int k) {
     std::string text;
@@ -151,27 +119,21 @@ std::string ReadTrafficItem(int k) {
     }
 }
 
+// Item k of two or more takes a further slot of the station; no slot past the last may be
+// taken.
 void TakeTraffic() {
-    CheckInList[currentSlot].traffic.clear();
     for (int k = 1; k <= kMostTrafficItems; ++k) {
-        if (k >= 2) {
-            if (ListIsFull()) {
-                RefuseForFullList(10 + k, 30);
-                break;
-            }
-            ++currentSlot;
-        }
-        std::string openedAt = Time();
-        if (k == 1) CheckInList[currentSlot].time = openedAt;
-        std::string item = ReadTrafficItem(k);
-        if (item.empty()) {
-            if (k >= 2) --currentSlot;
+        if (k >= 2 && ListIsFull()) {
+            RefuseForFullList(10 + k, 30);
             break;
         }
-        if (k >= 2) TakeFurtherSlot(k);
-        CheckIn& slot = CheckInList[currentSlot];
-        slot.time = openedAt;
-        slot.traffic = UpperCase(item);
+        const std::string openedAt = Time();
+        const std::string item = ReadTrafficItem(k);
+        if (item.empty()) {
+            if (k == 1) TakeNoTraffic(openedAt);
+            break;
+        }
+        TakeTrafficItem(k, UpperCase(item), openedAt);
         MatchTraffic();
     }
 }
@@ -188,17 +150,17 @@ void LogTheCheckIn() {
 }  // namespace
 
 void AskNewStation() {
-    CheckIn& slot = CheckInList[currentSlot];
+    const std::string call = CheckInList[currentSlot].call;
     BlankRows(3, 15);
     Locate(8, 22);
-    slot.name = ReadLine("WHAT IS THE NAME");
-    if (slot.name.empty()) {
-        slot.name = "N/A";
+    std::string name = ReadLine("WHAT IS THE NAME");
+    if (name.empty()) {
+        name = "N/A";
     } else {
-        slot.name = UpperCase(slot.name);
-        Locate(2, Len(slot.call) + 25);
+        name = UpperCase(name);
+        Locate(2, Len(call) + 25);
         SetColour(colours.highlight);
-        PrintText(", " + slot.name);
+        PrintText(", " + name);
         NewLine();
         SetColour(colours.normal);
         BlankRows(3, 15);
@@ -210,34 +172,35 @@ void AskNewStation() {
     NewLine();
     SetColour(colours.normal);
     Locate(8, 22);
-    slot.qth = ReadLine("WHAT IS THE QTH");
-    if (slot.qth.empty()) {
-        slot.qth = "N/A";
+    std::string qth = ReadLine("WHAT IS THE QTH");
+    if (qth.empty()) {
+        qth = "N/A";
     } else {
-        slot.qth = UpperCase(slot.qth);
-        Locate(2, Len(slot.call) + 25 + 2 + Len(slot.name));
+        qth = UpperCase(qth);
+        Locate(2, Len(call) + 25 + 2 + Len(name));
         SetColour(colours.highlight);
-        PrintText(" IN " + slot.qth);
+        PrintText(" IN " + qth);
         NewLine();
         SetColour(colours.normal);
         BlankRows(3, 15);
     }
-    slot.qth = Left(slot.qth, 25);
+    qth = Left(qth, 25);
+    SetStation(name, qth);
 
-    StationRecord record{slot.call, slot.name, slot.qth};
+    StationRecord record{call, name, qth};
     AppendStationLine(StationLine(record));
     AddStationRecord(record);
-    if (currentSlot != 1) ScanArea();
+    if (!ListIsEmpty()) ScanArea();
     FinishCheckIn();
 }
 
 void FinishCheckIn() {
-    CheckRepeat();
+    ConfirmCheckIn();
     BlankRows(3, 15);
     ScanLookingForYou();
     ShowTrafficQuestion();
     TakeTraffic();
     LogTheCheckIn();
-    pendingStart = ++currentSlot;
+    CloseCheckIn();
     ClearScreen();
 }

@@ -3,7 +3,7 @@
 #include "net/colour_scheme.h"
 #include "net/screen_helpers.h"
 #include "services/console_services.h"
-#include "stations/station_file.h"
+#include "stationtools/station_file.h"
 
 namespace {
 

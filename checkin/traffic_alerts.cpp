@@ -33,9 +33,7 @@ void AnnounceLine(const std::string& line) {
 
 // A station is never alerted about its own slots: it cannot give itself a call, and the
 // answer would empty its own item or drop it in the middle of its check-in.
-bool SameStation(const CheckIn& a, const CheckIn& b) {
-    return BaseCall(a.call) == BaseCall(b.call);
-}
+bool OwnSlot(const CheckIn& a, const CheckIn& b) { return SameStation(a.call, b.call); }
 
 enum class Contact { established, stationGone };
 
@@ -80,48 +78,48 @@ bool CorrectedTrafficNames(const CheckIn& slot, const std::string& traffic) {
 void ScanArea() {
     const CheckIn& x = CheckInList[currentSlot];
     for (int k = 1; k <= lastSlot - 1; ++k) {
-        CheckIn& other = CheckInList[k];
-        if (other.traffic.empty() || SameStation(other, x) || !NamesArea(x.qth, other.traffic))
+        const CheckIn& other = CheckInList[k];
+        if (other.traffic.empty() || OwnSlot(other, x) || !NamesArea(x.qth, other.traffic))
             continue;
         AnnounceLine(x.name + ", CALL " + other.name + " " + BaseCall(other.call) +
                      ".  HE HAS TRAFFIC FOR YOUR AREA");
-        other.traffic.clear();
+        TrafficPassed(k);
     }
     SetColour(colours.normal);
 }
 
 void ScanLookingForYou() {
-    if (currentSlot == 1) return;
+    if (ListIsEmpty()) return;
     SetColour(colours.prompt);
     const CheckIn& x = CheckInList[currentSlot];
     for (int k = 1; k <= lastSlot - 1; ++k) {
-        CheckIn& other = CheckInList[k];
-        if (other.traffic.empty() || SameStation(other, x) || !NamesCall(x.call, other.traffic))
+        const CheckIn& other = CheckInList[k];
+        if (other.traffic.empty() || OwnSlot(other, x) || !NamesCall(x.call, other.traffic))
             continue;
         AnnounceLine(x.name + " CALL " + other.name + ", " + BaseCall(other.call) +
                      ".  HE IS LOOKING FOR YOU");
-        other.traffic.clear();
+        TrafficPassed(k);
     }
     ScanArea();
 }
 
 void MatchTraffic() {
-    CheckIn& x = CheckInList[currentSlot];
+    const CheckIn& x = CheckInList[currentSlot];
     BlankRows(17, 23);
     bool matched = false;
     for (int k = 1; k <= pendingStart - 1 && !x.traffic.empty(); ++k) {
         const CheckIn& other = CheckInList[k];
-        if (SameStation(other, x) || !NewTrafficNames(other, x.traffic)) continue;
+        if (OwnSlot(other, x) || !NewTrafficNames(other, x.traffic)) continue;
         matched = true;
         SetColour(colours.prompt);
         AnnounceLine(x.name + ".  GIVE " + other.name + ", " + BaseCall(other.call) + " IN " +
                      other.qth + " A CALL.");
         std::string base = BaseCall(other.call);
         if (AskContact() == Contact::established) {
-            x.traffic.clear();
+            TrafficPassed(currentSlot);
             BlankRows(17, 23);
         } else {
-            MarkStationDropped(base);
+            DropStation(base);
             BlankRows(17, 23);
             alertRow = 16;
         }
@@ -139,17 +137,17 @@ void MatchTraffic() {
 }
 
 void CallAlert(int slot) {
-    if (currentSlot == 1) return;
+    if (ListIsEmpty()) return;
     SetColour(colours.prompt);
     const CheckIn& x = CheckInList[slot];
     bool announced = false;
     for (int k = 1; k <= lastSlot; ++k) {
-        CheckIn& other = CheckInList[k];
-        if (other.traffic.empty() || SameStation(other, x) || !NamesCall(x.call, other.traffic))
+        const CheckIn& other = CheckInList[k];
+        if (other.traffic.empty() || OwnSlot(other, x) || !NamesCall(x.call, other.traffic))
             continue;
         AnnounceLine(x.name + " CALL " + other.name + ", " + other.call +
                      ".  HE IS LOOKING FOR YOU");
-        other.traffic.clear();
+        TrafficPassed(k);
         announced = true;
     }
     if (!announced) return;
@@ -159,16 +157,16 @@ void CallAlert(int slot) {
 
 void TrafficAlert(int slot) {
     SetColour(colours.prompt);
-    CheckIn& x = CheckInList[slot];
+    const CheckIn& x = CheckInList[slot];
     const std::string item = x.traffic;
     bool matched = false;
     for (int k = 1; k <= lastSlot && !x.traffic.empty(); ++k) {
-        CheckIn& other = CheckInList[k];
-        if (SameStation(other, x) || !CorrectedTrafficNames(other, x.traffic)) continue;
+        const CheckIn& other = CheckInList[k];
+        if (OwnSlot(other, x) || !CorrectedTrafficNames(other, x.traffic)) continue;
         AnnounceLine(x.name + ".  GIVE " + other.name + ", " + BaseCall(other.call) + " IN " +
                      other.qth + " A CALL.");
-        x.traffic.clear();
-        other.traffic.clear();
+        TrafficPassed(slot);
+        TrafficPassed(k);
         matched = true;
     }
     if (!matched) {

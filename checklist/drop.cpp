@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "net/checkin_list.h"
 #include "net/colour_scheme.h"
-#include "net/console_state.h"
 #include "net/screen_helpers.h"
 #include "services/console_services.h"
 
@@ -19,12 +19,7 @@ constexpr int kPiecesOnPage = 9;
 
 Entry ShowNotEntered(const std::string& text) {
     ClearScreen();
-    Locate(22, 30);
-    SetColour(colours.prompt);
-    PrintText(text);
-    NewLine();
-    SetColour(colours.normal);
-    Delay(3);
+    ShowNotice(22, 30, colours.prompt, text);
     return Entry::ShowMainScreen;
 }
 
@@ -33,7 +28,7 @@ std::vector<std::string> CallCandidates(const std::string& text) {
     std::vector<std::string> candidates;
     for (int slot = 1; slot <= lastSlot; ++slot) {
         const std::string& call = CheckInList[slot].call;
-        if (!call.ends_with(text) && !call.ends_with(text + "+")) continue;
+        if (!CallEndsWith(call, text)) continue;
         std::string base = BaseCall(call);
         if (std::find(candidates.begin(), candidates.end(), base) == candidates.end())
             candidates.push_back(base);
@@ -73,7 +68,7 @@ Entry ChooseCandidate(const std::vector<std::string>& candidates, int shown) {
         const double v = Val(key);
         EchoKey(key);
         if (v >= 1 && v <= shown) {
-            MarkStationDropped(candidates[static_cast<int>(v) - 1]);
+            DropStation(candidates[static_cast<int>(v) - 1]);
             return Entry::ShowMainScreen;
         }
         WarningBeep();
@@ -96,7 +91,7 @@ Entry DropCall() {
         NewLine();
     }
     if (candidates.size() == 1) {
-        MarkStationDropped(candidates[0]);
+        DropStation(candidates[0]);
         return Entry::ShowMainScreen;
     }
     if (shown < static_cast<int>(candidates.size()))
@@ -109,8 +104,7 @@ std::vector<int> TrafficPieces(const std::string& call) {
     std::vector<int> pieces;
     for (int slot = 1; slot <= lastSlot; ++slot) {
         const CheckIn& checkIn = CheckInList[slot];
-        if ((checkIn.call == call || checkIn.call == call + "+") && !checkIn.traffic.empty())
-            pieces.push_back(slot);
+        if (IsSlotOf(checkIn.call, call) && !checkIn.traffic.empty()) pieces.push_back(slot);
     }
     return pieces;
 }
@@ -174,7 +168,7 @@ Entry ChoosePiece(const std::vector<int>& pieces) {
         std::string key = UpperCase(NextKey());
         if (key == kEnter || key == kEscape) return Entry::ShowMainScreen;
         if (key == "A") {
-            for (int slot : pieces) CheckInList[slot].traffic.clear();
+            for (int slot : pieces) CancelTraffic(slot);
             return Entry::ShowMainScreen;
         }
         const int turn = ScanCode(key) == kPgDn ? 1 : ScanCode(key) == kPgUp ? -1 : 0;
@@ -190,7 +184,7 @@ Entry ChoosePiece(const std::vector<int>& pieces) {
         }
         const double v = Val(key);
         if (v >= 1 && v <= PiecesOnPage(pieces, page)) {
-            CheckInList[pieces[page * kPiecesOnPage + static_cast<int>(v) - 1]].traffic.clear();
+            CancelTraffic(pieces[page * kPiecesOnPage + static_cast<int>(v) - 1]);
             return Entry::ShowMainScreen;
         }
         WarningBeep();
@@ -212,7 +206,7 @@ Entry DropTraffic() {
     const std::vector<int> pieces = TrafficPieces(call);
     if (pieces.empty()) return ShowNotEntered(call + " DOES NOT HAVE TRAFFIC LISTED.");
     if (pieces.size() == 1) {
-        CheckInList[pieces[0]].traffic.clear();
+        CancelTraffic(pieces[0]);
         return Entry::ShowMainScreen;
     }
     return ChoosePiece(pieces);
@@ -223,15 +217,11 @@ Entry DropTraffic() {
 Entry DropCallOrTraffic() {
     SetColour(colours.normal);
     ClearScreen();
-    Locate(12, 16);
-    if (currentSlot == 1) {
-        SetColour(colours.highlight);
-        PrintText("THERE ARE NO CALLS OR TRAFFIC ENTERED TO DROP!");
-        NewLine();
-        Delay(3);
-        SetColour(colours.normal);
+    if (ListIsEmpty()) {
+        ShowNotice(12, 16, colours.highlight, "THERE ARE NO CALLS OR TRAFFIC ENTERED TO DROP!");
         return Entry::ShowMainScreen;
     }
+    Locate(12, 16);
     PrintText("DO YOU WISH TO DROP A CALL OR TRAFFIC (C/T)?");
     NewLine();
     switch (AnswerKey("CT" + kEnter + kEscape)) {

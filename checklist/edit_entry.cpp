@@ -1,14 +1,16 @@
 #include "checklist/edit_entry.h"
 
 #include <string>
+#include <vector>
 
 #include "checkin/traffic_alerts.h"
+#include "checklist/candidate_list.h"
+#include "net/checkin_list.h"
 #include "net/colour_scheme.h"
-#include "net/console_state.h"
 #include "net/screen_helpers.h"
 #include "services/console_services.h"
-#include "stations/call_lookup.h"
-#include "stations/station_file.h"
+#include "stationtools/call_lookup.h"
+#include "stationtools/station_file.h"
 
 namespace {
 
@@ -48,65 +50,48 @@ void ShowFields(const CheckIn& slot) {
     NewLine();
 }
 
-// A dropped station's call ends in " *", so only a key that ends so finds it.
-bool Matches(const std::string& call, const std::string& key) {
-    return call.ends_with(key) || call.ends_with(key + "+");
+// The slots whose call ends with the key. A dropped station's call ends in " *", so only a
+// key that ends so finds it.
+std::vector<int> Matches(const std::string& key) {
+    std::vector<int> matches;
+    for (int s = 1; s <= lastSlot; ++s)
+        if (CallEndsWith(CheckInList[s].call, key)) matches.push_back(s);
+    return matches;
 }
-
-struct MatchList {
-    int count = 0;
-    int first = 0;
-    int last = 0;
-};
 
 // A key that many calls end with would run the list off the screen: what does not fit is
 // counted and named on row 18 instead.
-MatchList ShowMatches(const std::string& key) {
+void ShowMatches(const std::vector<int>& matches) {
     ClearScreen();
     Locate(3, 1);
     PrintText("#");
     ShowFieldHeadings();
     Locate(5, 1);
-    MatchList matches;
-    int hidden = 0;
-    for (int s = 1; s <= lastSlot; ++s) {
-        if (!Matches(CheckInList[s].call, key)) continue;
-        if (++matches.count == 1) matches.first = s;
-        matches.last = s;
-        if (Screen().cursorRow > kLastMatchRow) {
-            ++hidden;
-            continue;
-        }
-        PrintNumber(s);
-        ShowFields(CheckInList[s]);
-    }
-    if (hidden > 0) {
-        Blanks(18, 1, 79);
-        Locate(18, 1);
-        PrintText("... AND" + NumberText(hidden) +
-                  "MORE NOT SHOWN: TYPE MORE OF THE CALL, OR ANY SLOT NUMBER");
-        NewLine();
-    }
-    return matches;
+    const int count = static_cast<int>(matches.size());
+    const int shown = ShowCandidates(0, count, kLastMatchRow, [&](int k) {
+        PrintNumber(matches[k]);
+        ShowFields(CheckInList[matches[k]]);
+    });
+    if (shown < count)
+        ShowNotShown(18, 1,
+                     "... AND" + NumberText(count - shown) +
+                         "MORE NOT SHOWN: TYPE MORE OF THE CALL, OR ANY SLOT NUMBER");
 }
 
 // Any slot in use may be chosen by its number, listed or not; anything else is refused and
 // the question asked again. 0 when the operator gives up.
-int AskSlotNumber(const MatchList& matches) {
+int AskSlotNumber(const std::vector<int>& matches) {
     SetColour(colours.highlight);
-    for (;;) {
-        Locate(19, 20);
-        PrintText("WHICH NUMBER DO YOU WISH TO EDIT (");
-        PrintNumber(matches.first);
-        PrintText(" - ");
-        PrintNumber(matches.first + matches.count - 1);
-        std::string reply = ReadLine(")");
-        if (reply.empty()) return 0;
-        const double v = Val(reply);
-        if (v >= 1 && v <= lastSlot && v == Int(v)) return static_cast<int>(v);
-        WarningBeep();
-        Blanks(19, 1, 79);
-    }
+    return AskNumber(
+        19,
+        [&matches] {
+            Locate(19, 20);
+            PrintText("WHICH NUMBER DO YOU WISH TO EDIT (");
+            PrintNumber(matches.front());
+            PrintText(" - ");
+            PrintNumber(matches.front() + static_cast<int>(matches.size()) - 1);
+        },
+        1, lastSlot);
 }
 
 // Row 16 is wiped too, lest a row of a long match list stay behind.
@@ -133,38 +118,36 @@ int AskField() {
 }
 
 // The call stays as typed; name and QTH come from the station file when it knows the call.
-bool CorrectCall(int target) {
+bool CorrectCallSign(int target) {
     std::string reply = ReadLine("WHAT IS THE CORRECT CALL SIGN");
     if (reply.empty()) return false;
-    CheckIn& slot = CheckInList[target];
-    slot.call = UpperCase(reply);
-    LookUpCall(slot.call);
-    if (found) {
-        slot.name = StationFile.Name(foundRecord);
-        slot.qth = StationFile.Qth(foundRecord);
+    CorrectCall(target, UpperCase(reply));
+    if (const int record = LookUpCall(CheckInList[target].call); record != 0) {
+        CorrectName(target, std::string(StationFile.Name(record)));
+        CorrectQth(target, std::string(StationFile.Qth(record)));
         BlankRows(17, 23);
     }
-    found = false;
     Blanks(5, 1, 79);
     Locate(5, 1);
-    ShowFields(slot);
+    ShowFields(CheckInList[target]);
     CallAlert(target);
     return true;
 }
 
-bool CorrectText(const std::string& question, std::string& field) {
+// The reply, upper-cased, goes into the slot through correct; an empty one changes nothing.
+bool CorrectText(const std::string& question, int target,
+                 void (*correct)(int, const std::string&)) {
     std::string reply = ReadLine(question);
     if (reply.empty()) return false;
-    field = UpperCase(reply);
+    correct(target, UpperCase(reply));
     return true;
 }
 
-bool CorrectTraffic(int target) {
-    CheckIn& slot = CheckInList[target];
-    if (!CorrectText("WHAT IS THE CORRECT TRAFFIC", slot.traffic)) return false;
+bool CorrectTrafficItem(int target) {
+    if (!CorrectText("WHAT IS THE CORRECT TRAFFIC", target, CorrectTraffic)) return false;
     Blanks(5, 53, 20);
     Locate(5, 53);
-    PrintText(slot.traffic);
+    PrintText(CheckInList[target].traffic);
     TrafficAlert(target);
     return true;
 }
@@ -177,12 +160,11 @@ Entry EditFields(int target) {
         Blanks(6, 1, 79);
         Locate(13, 7);
         bool corrected = false;
-        CheckIn& slot = CheckInList[target];
         switch (field) {
-        case 1: corrected = CorrectCall(target); break;
-        case 2: corrected = CorrectText("WHAT IS THE CORRECT NAME", slot.name); break;
-        case 3: corrected = CorrectText("WHAT IS THE CORRECT QTH", slot.qth); break;
-        case 4: corrected = CorrectTraffic(target); break;
+        case 1: corrected = CorrectCallSign(target); break;
+        case 2: corrected = CorrectText("WHAT IS THE CORRECT NAME", target, CorrectName); break;
+        case 3: corrected = CorrectText("WHAT IS THE CORRECT QTH", target, CorrectQth); break;
+        case 4: corrected = CorrectTrafficItem(target); break;
         default: break;
         }
         if (!corrected) return Leave();
@@ -196,27 +178,22 @@ Entry EditFields(int target) {
 Entry EditCheckIn() {
     SetColour(colours.prompt);
     ClearScreen();
-    if (currentSlot == 1) {
-        Locate(12, 25);
-        SetColour(colours.highlight);
-        PrintText("THERE ARE NO ENTRIES TO EDIT!");
-        SetColour(colours.normal);
-        Delay(3);
+    if (ListIsEmpty()) {
+        ShowNotice(12, 25, colours.highlight, "THERE ARE NO ENTRIES TO EDIT!");
         return Entry::ShowMainScreen;
     }
     Locate(10, 24);
     std::string reply = ReadLine("WHAT CALL DO YOU WISH TO EDIT");
     if (reply.empty()) return Leave();
-    const MatchList matches = ShowMatches(UpperCase(reply));
-    if (matches.count == 0) {
+    const std::vector<int> matches = Matches(UpperCase(reply));
+    ShowMatches(matches);
+    if (matches.empty()) {
         SetColour(colours.highlight);
         ClearScreen();
-        Locate(12, 20);
-        PrintText("THAT CALL HAS NOT BEEN ENTERED YET!");
-        Delay(3);
+        ShowNotice(12, 20, colours.highlight, "THAT CALL HAS NOT BEEN ENTERED YET!");
         return Leave();
     }
-    if (matches.count == 1) return EditFields(matches.last);
+    if (matches.size() == 1) return EditFields(matches.front());
     const int target = AskSlotNumber(matches);
     if (target == 0) return Leave();
     SetColour(colours.prompt);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "checklist/list_entries.h"
+#include "net/checkin_list.h"
 #include "net/colour_scheme.h"
-#include "net/console_state.h"
 #include "net/screen_helpers.h"
 #include "services/console_services.h"
 
@@ -15,16 +15,6 @@ namespace {
 
 // Hit lines stand on rows 12 to 21, above the return prompt.
 constexpr int kHitsOnPage = 10;
-
-Entry ShowEmptyList(const std::string& message, int column) {
-    SetColour(colours.highlight);
-    Locate(12, column);
-    PrintText(message);
-    NewLine();
-    Delay(3);
-    SetColour(colours.normal);
-    return Entry::ShowMainScreen;
-}
 
 // The reply, upper-cased; empty when the operator gave none.
 std::string AskSearchText(const std::string& question) {
@@ -34,12 +24,8 @@ std::string AskSearchText(const std::string& question) {
 }
 
 Entry ShowNoHit(const std::string& searchText, int row) {
-    Locate(row, 22);
-    PrintText(searchText + " IS NOT AVAILABLE AT THIS TIME");
-    NewLine();
-    SetColour(colours.normal);
-    WarningBeep();
-    Delay(3);
+    ShowNotice(row, 22, colours.highlight, searchText + " IS NOT AVAILABLE AT THIS TIME",
+               WarningBeep);
     return Entry::ShowMainScreen;
 }
 
@@ -50,7 +36,7 @@ std::vector<int> FirstSlotOfEachStation(const std::function<bool(const CheckIn&)
     std::vector<std::string> shown;
     for (int slot = 1; slot <= lastSlot; ++slot) {
         if (!matches(CheckInList[slot])) continue;
-        std::string base = BaseCall(CheckInList[slot].call);
+        std::string base = StationCall(CheckInList[slot].call);
         if (std::find(shown.begin(), shown.end(), base) != shown.end()) continue;
         shown.push_back(base);
         slots.push_back(slot);
@@ -82,7 +68,10 @@ Entry ShowHits(const std::vector<int>& slots,
 Entry FindCity() {
     SetColour(colours.normal);
     ClearScreen();
-    if (currentSlot == 1) return ShowEmptyList("THERE ARE NO CITIES ENTERED TO SEARCH!", 20);
+    if (ListIsEmpty()) {
+        ShowNotice(12, 20, colours.highlight, "THERE ARE NO CITIES ENTERED TO SEARCH!");
+        return Entry::ShowMainScreen;
+    }
     const std::string town = AskSearchText("WHAT CITY ARE YOU LOOKING FOR");
     if (town.empty()) return Entry::ShowMainScreen;
     SetColour(colours.highlight);
@@ -97,13 +86,15 @@ Entry FindCity() {
 Entry FindCall() {
     SetColour(colours.normal);
     ClearScreen();
-    if (currentSlot == 1) return ShowEmptyList("THERE ARE NO CALLS ENTERED!", 26);
+    if (ListIsEmpty()) {
+        ShowNotice(12, 26, colours.highlight, "THERE ARE NO CALLS ENTERED!");
+        return Entry::ShowMainScreen;
+    }
     const std::string call = AskSearchText("WHAT CALL SIGN ARE YOU LOOKING FOR");
     if (call.empty()) return Entry::ShowMainScreen;
     SetColour(colours.highlight);
-    std::vector<int> slots = FirstSlotOfEachStation([&](const CheckIn& slot) {
-        return slot.call.ends_with(call) || slot.call.ends_with(call + "+");
-    });
+    std::vector<int> slots =
+        FirstSlotOfEachStation([&](const CheckIn& slot) { return CallEndsWith(slot.call, call); });
     if (slots.empty()) return ShowNoHit(call, 22);
     return ShowHits(slots, [](const CheckIn& slot) {
         return slot.name + ", " + BaseCall(slot.call) + " IN " + slot.qth + " IS ON FREQUENCY.";

@@ -1,7 +1,7 @@
 #include "checklist/list_entries.h"
 
+#include "net/checkin_list.h"
 #include "net/colour_scheme.h"
-#include "net/console_state.h"
 #include "net/screen_helpers.h"
 #include "services/console_services.h"
 
@@ -68,13 +68,8 @@ void ReturnPrompt() {
 Entry ListCheckIns() {
     SetColour(colours.normal);
     ClearScreen();
-    if (currentSlot == 1) {
-        Locate(12, 26);
-        SetColour(colours.highlight);
-        PrintText("THERE ARE NO ENTRIES TO LIST");
-        NewLine();
-        SetColour(colours.normal);
-        Delay(3);
+    if (ListIsEmpty()) {
+        ShowNotice(12, 26, colours.highlight, "THERE ARE NO ENTRIES TO LIST");
         return Entry::ShowMainScreen;
     }
     ShowHeading(37);

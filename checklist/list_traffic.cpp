@@ -1,8 +1,8 @@
 #include "checklist/list_traffic.h"
 
 #include "checklist/list_entries.h"
+#include "net/checkin_list.h"
 #include "net/colour_scheme.h"
-#include "net/console_state.h"
 #include "net/screen_helpers.h"
 #include "services/console_services.h"
 
@@ -38,13 +38,8 @@ void MakeRoomFor(const std::string& line) {
 Entry ListTraffic() {
     SetColour(colours.normal);
     ClearScreen();
-    if (currentSlot == 1) {
-        SetColour(colours.highlight);
-        Locate(12, 20);
-        PrintText("THERE ARE NO ENTRIES TO LIST TRAFFIC FOR!");
-        NewLine();
-        Delay(3);
-        SetColour(colours.normal);
+    if (ListIsEmpty()) {
+        ShowNotice(12, 20, colours.highlight, "THERE ARE NO ENTRIES TO LIST TRAFFIC FOR!");
         return Entry::ShowMainScreen;
     }
     ShowHeading();
@@ -60,11 +55,7 @@ Entry ListTraffic() {
     }
     if (!anyTraffic) {
         ClearScreen();
-        Locate(12, 17);
-        PrintText("There is not traffic on the hook at this time.");
-        NewLine();
-        SetColour(colours.normal);
-        Delay(3);
+        ShowNotice(12, 17, colours.highlight, "There is not traffic on the hook at this time.");
         return Entry::ShowMainScreen;
     }
     ReturnPrompt();

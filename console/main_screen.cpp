@@ -16,7 +16,7 @@
 #include "net/screen_helpers.h"
 #include "notepad/note_pad.h"
 #include "services/console_services.h"
-#include "stations/sort_command.h"
+#include "stationtools/sort_command.h"
 #include "stationtools/station_editor.h"
 #include "stationtools/station_viewer.h"
 
@@ -120,34 +120,27 @@ Entry ShowMainScreen() {
     return Entry::ShowCounts;
 }
 
-Entry ShowCounts() {
+// A count with its label, on columns up to lastColumn blanked first, so that no digit of a
+// longer count shown before is left behind.
+void ShowCount(int column, const char* label, double count, int lastColumn) {
     SetColour(colours.title);
-    if (previousCount != 0) {
-        Locate(23, 4);
-        PrintText("PREVIOUS COUNT: ");
-        SetColour(colours.highlight);
-        PrintNumber(previousCount);
-        NewLine();
-    }
-    SetColour(colours.title);
-    Locate(23, 35);
-    PrintText("YOUR COUNT: ");
+    Blanks(23, column, lastColumn - column + 1);
+    Locate(23, column);
+    PrintText(label);
     SetColour(colours.highlight);
-    PrintNumber(yourCount);
+    PrintNumber(count);
     NewLine();
-    if (previousCount != 0) {
-        SetColour(colours.title);
-        Locate(23, 61);
-        PrintText("TOTAL COUNT: ");
-        SetColour(colours.highlight);
-        PrintNumber(previousCount + yourCount);
-        NewLine();
-    }
+}
+
+Entry ShowCounts() {
+    if (previousCount != 0) ShowCount(4, "PREVIOUS COUNT: ", previousCount, 34);
+    ShowCount(35, "YOUR COUNT: ", yourCount, 60);
+    if (previousCount != 0) ShowCount(61, "TOTAL COUNT: ", previousCount + yourCount, 79);
     return Entry::ResetCallField;
 }
 
 Entry ResetCallField() {
-    CheckInList[currentSlot].scratchCall.clear();
+    ClearCallField();
     return Entry::ShowCallPrompt;
 }
 
@@ -158,7 +151,7 @@ Entry ShowMemory() {
 
 // F1 and F2 hand back an empty call field with the cursor before it.
 void ClearCallFieldRow() {
-    CheckInList[currentSlot].scratchCall.clear();
+    ClearCallField();
     Blanks(10 + scratchRow, 36, 15);
     Locate(10 + scratchRow, 30);
 }
@@ -205,7 +198,7 @@ const CommandKey kCommands[] = {
 
 Entry UnknownCommandKey() {
     WarningBeep();
-    CheckInList[currentSlot].scratchCall.clear();
+    ClearCallField();
     Blanks(10 + scratchRow, 36, 30);
     Locate(10 + scratchRow, 36);
     return Entry::WaitForKey;
@@ -213,7 +206,7 @@ Entry UnknownCommandKey() {
 
 Entry WaitForKey() {
     std::string key = UpperCase(NextKey());
-    bool fieldEmpty = CheckInList[currentSlot].scratchCall.empty();
+    bool fieldEmpty = CallField().empty();
     if (fieldEmpty && IsExtendedKey(key)) {
         for (const CommandKey& entry : kCommands)
             if (entry.scanCode == ScanCode(key)) return entry.command();
@@ -228,7 +221,7 @@ Entry ShowCallPrompt() {
     Locate(10 + scratchRow, 24);
     PrintText("ENTER CALL? ");
     SetColour(colours.highlight);
-    PrintText(CheckInList[currentSlot].scratchCall);
+    PrintText(CallField());
     SetColour(colours.highlight + kBlink);
     PrintText("_");
     return Entry::WaitForKey;

@@ -9,7 +9,7 @@
 #include "console/startup.h"
 #include "notepad/note_pad.h"
 #include "services/console_services.h"
-#include "stations/station_file.h"
+#include "stationtools/station_file.h"
 
 namespace {
 

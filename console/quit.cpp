@@ -5,7 +5,7 @@
 #include "net/settings.h"
 #include "logprint/log_sheet.h"
 #include "services/console_services.h"
-#include "stations/sort_command.h"
+#include "stationtools/sort_command.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "net/screen_helpers.h"
 
+#include "net/colour_scheme.h"
 #include "services/console_services.h"
 
 void ErrorBeep() {
@@ -30,4 +31,14 @@ void BlankRows(int first, int last) {
 void Blanks(int row, int column, int n) {
     Locate(row, column);
     PrintText(Repeat(n, " "));
+}
+
+void ShowNotice(int row, int column, int colour, const std::string& text, void (*beep)()) {
+    Locate(row, column);
+    SetColour(colour);
+    PrintText(text);
+    NewLine();
+    SetColour(colours.normal);
+    if (beep != nullptr) beep();
+    Delay(3);
 }

@@ -23,3 +23,7 @@ char AnswerKey(const std::string& answers, void (*refuse)() = WarningBeep);
 void BlankRows(int first, int last);
 // n blanks at row, column, in the current colours.
 void Blanks(int row, int column, int n);
+
+// A notice at row, column in colour that stays three seconds, the colour then back to normal,
+// before the screen it leads to is drawn. beep, when given, sounds once the notice shows.
+void ShowNotice(int row, int column, int colour, const std::string& text, void (*beep)() = nullptr);

@@ -263,13 +263,17 @@ struct StretchRead {
 // read again from what the stretch before it left: the records are those one reading from
 // the start would make.
 StationStore StationStore::Of(FileBytes data) {
+    const size_t parts = ThreadsFor(RoomFor(data.View()), 8);
+    return Of(std::move(data), parts);
+}
+
+StationStore StationStore::Of(FileBytes data, size_t parts) {
     StationStore store;
     store.bytes_ = std::move(data);
     const std::string_view bytes = store.bytes_.View();
     // Places in the bytes are kept in four bytes each; in a file too long for that every
     // record is kept beside them.
     const bool placesFit = bytes.size() < kBeside;
-    const size_t parts = ThreadsFor(RoomFor(bytes), 8);
     std::vector<StretchRead> stretches(parts);
     for (size_t part = 1; part < parts; ++part) {
         size_t from = std::max(bytes.size() / parts * part, stretches[part - 1].from);

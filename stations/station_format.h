@@ -49,6 +49,8 @@ public:
     // The records of a station file's data (to its Ctrl-Z), read as StationRecordsOf reads
     // them, the data kept as the buffer.
     static StationStore Of(FileBytes data);
+    // The same, read in the given number of stretches of lines at once, however short.
+    static StationStore Of(FileBytes data, size_t stretches);
 
     size_t Count() const { return at_.size(); }
     std::string_view Call(size_t r) const;

@@ -1,15 +1,19 @@
-// Adding a record by hand: a call of at least four characters that no stored call ends
-// with, then its name and QTH, and a confirmation before NET-LOG.DAT is rewritten.
+// Adding a record by hand: a call of at least four characters that is not stored yet, then
+// its name and QTH, and a confirmation before NET-LOG.DAT is rewritten. A call that is only
+// the ending of a stored one is taken: typed in full, it finds its own record.
 #include "net/colour_scheme.h"
 #include "net/screen_helpers.h"
 #include "services/console_services.h"
-#include "stations/call_lookup.h"
-#include "stations/station_file.h"
+#include "stationtools/call_lookup.h"
 #include "stationtools/station_editing.h"
+#include "stationtools/station_file.h"
 
 namespace {
 
 constexpr int kShortestCall = 4;
+
+// The echo of a reply runs as far as it was typed, up to the end of its row.
+void BlankReply(int row) { Blanks(row, 38, kColumns - 38); }
 
 // An empty reply: none.
 std::string AskCall() {
@@ -19,18 +23,18 @@ std::string AskCall() {
         Locate(10, 38);
         const std::string call = UpperCase(ReadLine(""));
         if (call.empty() || Len(call) >= kShortestCall) return call;
-        Blanks(10, 38, 15);
+        BlankReply(10);
         WarningBeep();
     }
 }
 
 // A name or QTH, shown again as stored.
-std::string AskDetail(int row, const char* label, int width) {
+std::string AskDetail(int row, const char* label) {
     Locate(row, 30);
     PrintText(label);
     Locate(row, 38);
     std::string detail = UpperCase(ReadLine(""));
-    Blanks(row, 38, width);
+    BlankReply(row);
     if (detail.empty()) detail = "N/A";
     Locate(row, 38);
     PrintText(detail);
@@ -48,18 +52,18 @@ EditorExit AddStation() {
         PrintText("PLEASE BE SURE THE INFORMATION YOU ARE ADDING IS ACCURATE");
         const std::string call = AskCall();
         if (call.empty()) return EditorExit::toMenu;
-        if (const int stored = FirstCallEndingWith(call); stored != 0) {
+        if (const int stored = RecordOfCall(call); stored != 0) {
             ShowAlreadyExists(std::string(StationFile.Call(stored)));
             return EditRecord(stored);
         }
 
         AddStationRecord({call, "", ""});
         const int added = StationCount();
-        Blanks(10, 38, 15);
+        BlankReply(10);
         Locate(10, 38);
         PrintText(call);
-        const std::string name = AskDetail(12, "NAME", 20);
-        const std::string qth = AskDetail(14, "QTH", 25);
+        const std::string name = AskDetail(12, "NAME");
+        const std::string qth = AskDetail(14, "QTH");
         StationFile.Change(added, {call, name, qth});
 
         Locate(20, 30);

@@ -2,9 +2,9 @@
 #include "net/colour_scheme.h"
 #include "net/screen_helpers.h"
 #include "services/console_services.h"
-#include "stations/call_lookup.h"
-#include "stations/station_file.h"
+#include "stationtools/call_lookup.h"
 #include "stationtools/station_editing.h"
+#include "stationtools/station_file.h"
 
 EditorExit DeleteStation() {
     ClearScreen();
@@ -13,16 +13,14 @@ EditorExit DeleteStation() {
     Locate(12, 20);
     const std::string reply = UpperCase(ReadLine("WHAT CALL WOULD YOU LIKE DELETED"));
     if (reply.empty()) return EditorExit::toMenu;
-    const int target = FirstCallEndingWith(reply);
+    const int target = LookUpCall(reply);
+    if (target == 0) {
+        ShowNotice(16, 18, colours.prompt, "  " + reply + " IS NOT PART OF THE NET-LOG.DAT FILE!",
+                   WarningBeep);
+        return LeaveForMainScreen();
+    }
     SetColour(colours.prompt);
     Locate(16, 18);
-    if (target == 0) {
-        WarningBeep();
-        PrintText("  " + reply + " IS NOT PART OF THE NET-LOG.DAT FILE!");
-        LeaveForMainScreen();
-        Delay(3);
-        return EditorExit::toMainScreen;
-    }
     const StationRecord record = StationFile.Record(target);
     PrintText(record.call + ", " + record.name + " IN " + record.qth + " WILL BE DELETED!");
     SetColour(colours.highlight);

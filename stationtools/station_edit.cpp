@@ -3,9 +3,9 @@
 #include "net/colour_scheme.h"
 #include "net/screen_helpers.h"
 #include "services/console_services.h"
-#include "stations/call_lookup.h"
-#include "stations/station_file.h"
+#include "stationtools/call_lookup.h"
 #include "stationtools/station_editing.h"
+#include "stationtools/station_file.h"
 
 namespace {
 
@@ -63,15 +63,10 @@ EditorExit EditStation() {
     Locate(12, 20);
     const std::string reply = UpperCase(ReadLine("WHICH CALL WOULD YOU LIKE TO EDIT"));
     if (reply.empty()) return EditorExit::toMenu;
-    const int target = FirstCallEndingWith(reply);
+    const int target = LookUpCall(reply);
     if (target == 0) {
-        WarningBeep();
-        Locate(20, 27);
-        SetColour(colours.prompt);
-        PrintText("THAT CALL IS NOT ON FILE.");
-        LeaveForMainScreen();
-        Delay(3);
-        return EditorExit::toMainScreen;
+        ShowNotice(20, 27, colours.prompt, "THAT CALL IS NOT ON FILE.", WarningBeep);
+        return LeaveForMainScreen();
     }
     return EditRecord(target);
 }

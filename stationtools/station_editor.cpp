@@ -3,8 +3,8 @@
 #include "net/colour_scheme.h"
 #include "net/screen_helpers.h"
 #include "services/console_services.h"
-#include "stations/station_file.h"
 #include "stationtools/station_editing.h"
+#include "stationtools/station_file.h"
 
 namespace {
 
@@ -32,22 +32,16 @@ EditorExit LeaveForMainScreen() {
 
 void ShowAlreadyExists(const std::string& call) {
     ClearScreen();
-    Locate(12, 28);
-    PrintText(call + " ALREADY EXISTS!");
-    ErrorBeep();
-    Delay(3);
+    ShowNotice(12, 28, colours.highlight, call + " ALREADY EXISTS!", ErrorBeep);
 }
 
 Entry EditStationFileCommand() {
     for (;;) {
         ClearScreen();
         if (StationCount() == 0) {
-            SetColour(colours.highlight);
-            Locate(12, 25);
-            PrintText("THERE ARE NO ENTRIES TO EDIT!");
+            ShowNotice(12, 25, colours.highlight, "THERE ARE NO ENTRIES TO EDIT!");
             // After the last record was deleted the menu's colours are still set.
             LeaveForMainScreen();
-            Delay(3);
             return Entry::ShowMainScreen;
         }
         ShowMenu();

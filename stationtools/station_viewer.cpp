@@ -3,7 +3,7 @@
 #include "net/colour_scheme.h"
 #include "net/screen_helpers.h"
 #include "services/console_services.h"
-#include "stations/station_file.h"
+#include "stationtools/station_file.h"
 #include "stationtools/station_listing.h"
 #include "stationtools/station_table.h"
 
@@ -64,10 +64,7 @@ bool PageEndsAfter(char selector, int rows, int r) {
 void ShowNoMatch(const std::string& text) {
     SetColour(colours.highlight);
     ClearScreen();
-    Locate(12, 20);
-    PrintText("THERE IS NO MATCH FOR \"" + text + "\"....");
-    SetColour(colours.normal);
-    Delay(3);
+    ShowNotice(12, 20, colours.highlight, "THERE IS NO MATCH FOR \"" + text + "\"....");
 }
 
 // True to go back to the selection menu, false to leave the viewer.
@@ -117,11 +114,7 @@ void ViewStationFile() {
         SetColour(colours.normal);
         ClearScreen();
         if (StationCount() == 0) {
-            Locate(12, 25);
-            SetColour(colours.highlight);
-            PrintText("THERE ARE NO ENTRIES TO VIEW!");
-            SetColour(colours.normal);
-            Delay(3);
+            ShowNotice(12, 25, colours.highlight, "THERE ARE NO ENTRIES TO VIEW!");
             return;
         }
         const char choice = SelectionMenu();

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "checkin/traffic_alerts.h"
+#include "harness/list_fixture.h"
+#include "harness/scenario.h"
 #include "net/colour_scheme.h"
 #include "net/console_state.h"
-#include "harness/scenario.h"
 #include "services/console_services.h"
 
 namespace {
@@ -24,9 +25,7 @@ void RunOnList(Scenario& s, const std::vector<CheckIn>& slots, std::function<voi
         SetColour(colours.normal, colours.background);
         ClearScreen();
         StartConsoleState();
-        for (size_t i = 0; i < slots.size(); ++i) CheckInList[i + 1] = slots[i];
-        lastSlot = static_cast<int>(slots.size());
-        currentSlot = pendingStart = lastSlot + 1;
+        PutOnList(slots);
         routine();
     });
 }
@@ -156,20 +155,6 @@ TEST(Alerts, AStationIsNeverOfferedItsOwnSlots) {
 // Their lines, waits and cleared items are tested through the edit command; an empty list
 // never reaches them there.
 
-TEST(Alerts, NothingIsWrittenWhileTheListIsEmpty) {
-    Scenario s;
-    RunOnList(s, {{"QQ1ABC", "ANNA", "NORTHTOWN", "XYZ", "", ""}, {"QQ9XYZ", "D", "W", "", "", ""}},
-              [] {
-                  currentSlot = 1;
-                  CallAlert(2);
-                  ScanLookingForYou();
-              });
-    EXPECT_TRUE(s.ended());
-    EXPECT_TRUE(s.takeSounds().empty());
-    EXPECT_EQ(CheckInList[1].traffic, "XYZ");
-    for (int row = 17; row <= 23; ++row) EXPECT_EQ(s.row(row), Blank()) << row;
-}
-
 // ---- Alert lines stay on the screen -----------------------------------------------------
 
 TEST(Alerts, TheSeventhLineStartsAgainAtRow17OverTheOldestOne) {
@@ -179,9 +164,8 @@ TEST(Alerts, TheSeventhLineStartsAgainAtRow17OverTheOldestOne) {
         std::string name = i == 1 ? "A RATHER LONGER NAME" : "N" + std::to_string(i);
         slots.push_back({"QQ" + std::to_string(i) + "A", name, "TOWN", "XYZ", "", ""});
     }
-    slots.push_back({"QQ9XYZ", "DORA", "WESTTOWN", "", "", ""});
     RunOnList(s, slots, [] {
-        currentSlot = 8;
+        BeginCheckInOf("QQ9XYZ", "DORA", "WESTTOWN");
         ScanLookingForYou();
     });
     s.expectRow(
@@ -202,17 +186,14 @@ TEST(Alerts, ALongLineTakesTheRowsBelowItAndStillStartsAgainAtRow17) {
         {"QQ1A", "N1", "T", "XYZ", "", ""},     {"QQ2A", longName, "T", "XYZ", "", ""},
         {"QQ3A", "N3", "T", "XYZ", "", ""},     {"QQ4A", "N4", "T", "XYZ", "", ""},
         {"QQ5A", longName, "T", "XYZ", "", ""}, {"QQ6A", "N6", "T", "XYZ", "", ""}};
-    auto scanFor = [](int looking) {
-        return [looking] {
-            CheckInList[looking] = CheckIn{"QQ9XYZ", "DORA", "W", "", "", ""};
-            lastSlot = currentSlot = looking;
-            ScanLookingForYou();
-        };
+    auto scanFor = [] {
+        BeginCheckInOf("QQ9XYZ", "DORA", "W");
+        ScanLookingForYou();
     };
     // The second line is 87 characters: rows 18 and 19, both from column 20.
     const std::string second = "DORA CALL " + longName + ", QQ2A.  HE IS LOOKING FOR YOU";
     Scenario s;
-    RunOnList(s, {slots.begin(), slots.begin() + 4}, scanFor(5));
+    RunOnList(s, {slots.begin(), slots.begin() + 4}, scanFor);
     s.expectRow(17, 20, "DORA CALL N1, QQ1A.");
     s.expectRow(18, 20, second.substr(0, 60) + " ");
     s.expectRow(19, 1, std::string(19, ' ') + second.substr(60) + " ");
@@ -223,7 +204,7 @@ TEST(Alerts, ALongLineTakesTheRowsBelowItAndStillStartsAgainAtRow17) {
     // The fifth needs two rows and only row 22 is left: it starts again at row 17, and the
     // rows it takes are wiped first.
     const std::string fifth = "DORA CALL " + longName + ", QQ5A.  HE IS LOOKING FOR YOU";
-    RunOnList(s, slots, scanFor(7));
+    RunOnList(s, slots, scanFor);
     s.expectRow(17, 20, fifth.substr(0, 60));
     s.expectRow(18, 1, std::string(19, ' ') + fifth.substr(60) + std::string(20, ' '));
     s.expectRow(

@@ -520,14 +520,14 @@ TEST(DeleteEntry, TheCountFallsOnlyWhenTheStationHasNoSlotLeft) {
     }
 }
 
-TEST(DeleteEntry, ACallThatBeginsAnotherStationsCallLeavesTheCount) {
+TEST(DeleteEntry, ACallThatBeginsAnotherStationsCallIsAStationOfItsOwn) {
     Scenario s;
     s.stationFile(kStations).start();
     CheckInKnown(s, "QQ1ABC");
     CheckInNew(s, "QQ1AB", "ABE", "HILL");
     s.alt('X').type("QQ1AB").enter().type("Y");
     EXPECT_EQ(lastSlot, 1);
-    s.expectRow(23, 35, "YOUR COUNT:  2 ");  // QQ1ABC begins with QQ1AB
+    s.expectRow(23, 35, "YOUR COUNT:  1 ");
 }
 
 TEST(DeleteEntry, NoEnterAndNoCandidateChangeNothing) {
@@ -548,22 +548,33 @@ TEST(DeleteEntry, NoEnterAndNoCandidateChangeNothing) {
     s.expectRow(23, 35, "YOUR COUNT:  1 ");
 }
 
-// Fourteen candidates fill rows 4 to 17; row 18 says how many more, and only the ones shown
-// can be chosen by their number.
-TEST(DeleteEntry, MoreCandidatesThanRowsSayHowManyMore) {
+// Fourteen candidates fill rows 4 to 17; row 18 says how many more follow, and every one of
+// them can be chosen by its number on either page.
+TEST(DeleteEntry, MoreCandidatesThanRowsComeOnTheNextPage) {
     Scenario s;
     s.stationFile(kStations).start();
     for (int n = 1; n <= 16; ++n)
         CheckInNew(s, "QR" + std::to_string(n) + "NEW", "OP" + std::to_string(n), "LAKESIDE");
     s.alt('X').type("NEW").enter();
     s.expectRow(17, 1, " 14    QR14NEW");
-    s.expectRow(18, 1, "... AND 2 MORE NOT SHOWN: TYPE MORE OF THE CALL TO SEE THEM");
-    s.expectRow(19, 15, "WHICH NUMBER DO YOU WISH TO DELETE ( 1  -  14 )? ");
+    s.expectRow(18, 1, "... AND 2 MORE ON THE NEXT PAGE: [ENTER] ALONE TO SEE THEM");
+    s.expectRow(19, 15, "WHICH NUMBER DO YOU WISH TO DELETE ( 1  -  16 )? ");
     s.takeSounds();
-    s.type("15").enter();
+    s.type("17").enter();
     EXPECT_EQ(s.takeSounds(), kWarningBeep);
-    s.type("14").enter().type("Y");
-    EXPECT_EQ(CheckInList[14].call, "QR15NEW");
+    s.enter();
+    s.expectRow(4, 1, " 15    QR15NEW");
+    s.expectRow(5, 1, " 16    QR16NEW");
+    EXPECT_EQ(s.row(6), std::string(80, ' '));
+    EXPECT_EQ(s.row(18), std::string(80, ' '));
+    s.expectRow(19, 15, "WHICH NUMBER DO YOU WISH TO DELETE ( 1  -  16 )? ");
+    s.type("3").enter().type("Y");
+    EXPECT_EQ(CheckInList[3].call, "QR4NEW");
+    EXPECT_EQ(lastSlot, 15);
+
+    // Enter alone on the last page leaves, as it does on a list of one page.
+    s.alt('X').type("NEW").enter().enter().enter();
+    ExpectMainScreen(s);
     EXPECT_EQ(lastSlot, 15);
 }
 

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "checkin/call_entry.h"
+#include "harness/list_fixture.h"
 #include "harness/scenario.h"
 #include "net/console_state.h"
-#include "stations/station_file.h"
+#include "stationtools/station_file.h"
 
 namespace {
 
@@ -27,13 +28,10 @@ void CompleteWithoutTraffic(Scenario& s) { s.enter().enter(); }
 
 // Slots 1 to last hold completed check-ins; the next call goes into slot last + 1.
 void FillList(int last) {
-    for (int slot = 1; slot <= last; ++slot) {
-        std::string call = "QQ" + std::to_string(slot);
-        CheckInList[slot] = CheckIn{call, "NED", "TOWN", "", "19:00:00", call};
-    }
-    lastSlot = last;
-    currentSlot = pendingStart = last + 1;
-    yourCount = last;
+    std::vector<CheckIn> slots;
+    for (int slot = 1; slot <= last; ++slot)
+        slots.push_back({"QQ" + std::to_string(slot), "NED", "TOWN", "", "19:00:00", ""});
+    PutOnList(slots);
 }
 
 // Text of the screen as it stood during the last pause.
@@ -181,12 +179,41 @@ TEST(NewStation, IsFoundByItsNextCheckInAndCountsOnce) {
 }
 
 TEST(NewStation, ARepeatedCheckInCountsOnceWhateverItsEarlierSlotShows) {
-    for (const char* earlier : {"QQ1ABC", "QQ1ABC+", "QQ1ABC *", "QQ1ABC+ *", "XQQ1ABC"}) {
+    const CheckIn one = {"QQ1ABC", "NED", "TOWN", "ONE", "19:00:00", ""};
+    const CheckIn two = {"QQ1ABC+", "NED", "TOWN", "TWO", "19:00:10", ""};
+    const struct {
+        const char* earlier;  // the call of slot 1
+        std::function<void()> make;
+    } cases[] = {
+        {"QQ1ABC", [&] { PutOnList({one}); }},
+        {"QQ1ABC+",
+         [&] {
+             PutOnList({one, two});
+             RemoveSlot(1);
+         }},
+        {"QQ1ABC *",
+         [&] {
+             PutOnList({one});
+             DropStation("QQ1ABC");
+         }},
+        {"QQ1ABC+ *",
+         [&] {
+             PutOnList({one, two});
+             RemoveSlot(1);
+             DropStation("QQ1ABC");
+         }},
+        {"XQQ1ABC",
+         [] {
+             PutOnList({{"XQQ1ABC", "NED", "TOWN", "", "19:00:00", ""}});
+         }},
+    };
+    for (const auto& [earlier, make] : cases) {
         Scenario s;
         s.stationFile(kStations);
         s.start();
-        FillList(1);
-        CheckInList[1].call = earlier;
+        make();
+        ASSERT_EQ(CheckInList[1].call, earlier);
+        ASSERT_EQ(lastSlot, 1);
         s.type("QQ1ABC").enter();
         s.enter();
         CompleteWithoutTraffic(s);

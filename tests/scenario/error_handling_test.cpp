@@ -7,14 +7,15 @@
 #include <filesystem>
 #include <functional>
 
-#include "net/colour_scheme.h"
-#include "net/console_state.h"
 #include "console/error_handler.h"
-#include "net/settings.h"
+#include "harness/list_fixture.h"
 #include "harness/scenario.h"
 #include "logprint/log_sheet.h"
+#include "net/colour_scheme.h"
+#include "net/console_state.h"
+#include "net/settings.h"
 #include "services/console_services.h"
-#include "stations/station_file.h"
+#include "stationtools/station_file.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void LogOneCheckIn() {
     UseColourScheme(1);
     StartConsoleState();
     printLogSheet = 1;
-    CheckInList[1] = {"QQ1AB", "ANNA", "NORTHTOWN", "", "19:30:00", "AB"};
+    PutOnList({{"QQ1AB", "ANNA", "NORTHTOWN", "", "19:30:00", ""}});
     try {
         PrintCheckInLine(1);
     } catch (const PrintingGivenUp&) {
@@ -152,13 +153,10 @@ TEST(PrinterTrouble, ATimeOutIsNoPrinterTroubleButARunTimeError) {
 // On the main screen, a net under way: QQ1AB with three traffic items, QQ2CD with none. The
 // next drawing of the main screen finds too little memory.
 void RunOutOfMemory(Scenario& s, double previous = 0) {
-    CheckInList[1] = {"QQ1AB", "ANNA", "NORTHTOWN", "T1", "19:31:00", ""};
-    CheckInList[2] = {"QQ1AB+", "ANNA", "NORTHTOWN", "T2", "19:31:10", ""};
-    CheckInList[3] = {"QQ1AB+", "ANNA", "NORTHTOWN", "T3", "19:31:20", ""};
-    CheckInList[4] = {"QQ2CD", "BOB", "SOUTHTOWN", "", "19:32:00", ""};
-    currentSlot = pendingStart = 5;
-    lastSlot = 4;
-    yourCount = 2;
+    PutOnList({{"QQ1AB", "ANNA", "NORTHTOWN", "T1", "19:31:00", ""},
+               {"QQ1AB+", "ANNA", "NORTHTOWN", "T2", "19:31:10", ""},
+               {"QQ1AB+", "ANNA", "NORTHTOWN", "T3", "19:31:20", ""},
+               {"QQ2CD", "BOB", "SOUTHTOWN", "", "19:32:00", ""}});
     previousCount = previous;
     s.device.freeSpace = 499;
     s.alt('M');
@@ -299,7 +297,7 @@ TEST(RunTimeErrors, EachPlaceReportsItsOwnMarker) {
              ReportFailureOf(s, [] {
                  printLogSheet = 1;
                  logLinesOnPage = 49;
-                 CheckInList[1] = {"QQ1AB", "ANNA", "NORTHTOWN", "", "19:30:00", "AB"};
+                 PutOnList({{"QQ1AB", "ANNA", "NORTHTOWN", "", "19:30:00", ""}});
                  PrintCheckInLine(1);
              });
          }},

@@ -8,7 +8,7 @@
 #include "harness/scenario.h"
 #include "notepad/note_pad.h"
 #include "services/console_services.h"
-#include "stations/station_file.h"
+#include "stationtools/station_file.h"
 
 namespace {
 

@@ -73,7 +73,7 @@ TEST(Quit, EveryQuitKeyPrintsTheClosingBlockAndHandsTheScreenBack) {
     for (const auto& way : ways) {
         Scenario s;
         StartWithTheLogSheet(s);
-        yourCount = 7;
+        for (int k = 1; k <= 7; ++k) s.type("QQ" + std::to_string(k) + "AB").enter();
         for (const std::string& key : way.keys) s.key(key);
         EXPECT_NE(s.device.printer.bytes.find("MY COUNT WAS 7 \r\n"), std::string::npos)
             << way.what;
@@ -166,9 +166,9 @@ TEST(Quit, TheStepsComeInTheirOrder) {
 TEST(Quit, EnterOnThePrinterScreenPrintsTheInterruptedLineAgain) {
     Scenario s;
     StartWithTheLogSheet(s);
+    for (int k = 1; k <= 7; ++k) s.type("QQ" + std::to_string(k) + "AB").enter();
     int before = s.device.printer.linesSent;
     s.device.printer.FailAt(before + 3, 27, 2);  // the count line, twice
-    yourCount = 7;
     s.alt('W');
     s.expectRow(10, 15, "There is an indication your printer is not on line.");
     s.expectRow(14, 18, "Please correct the problem and hit [ENTER] or");
@@ -179,6 +179,7 @@ TEST(Quit, EnterOnThePrinterScreenPrintsTheInterruptedLineAgain) {
     s.enter();
     ExpectHandedBack(s);
     const std::string& printed = s.device.printer.bytes;
+    ASSERT_NE(printed.find("MY COUNT WAS 7 \r\n"), std::string::npos);
     EXPECT_EQ(printed.find("MY COUNT WAS 7 \r\n"), printed.rfind("MY COUNT WAS 7 \r\n"));
     EXPECT_EQ(printed.substr(printed.size() - 3), "\f\r\n");
 }

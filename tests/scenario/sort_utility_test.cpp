@@ -12,8 +12,8 @@
 #include "logsort/sort_utility.h"
 #include "net/colour_scheme.h"
 #include "services/console_services.h"
-#include "stations/sort_command.h"
-#include "stations/station_file.h"
+#include "stationtools/sort_command.h"
+#include "stationtools/station_file.h"
 
 namespace {
 

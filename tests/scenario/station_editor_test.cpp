@@ -92,17 +92,19 @@ TEST(StationEditor, TheMenuStandsOnTheBorderColour) {
 
 // ---- Adding --------------------------------------------------------------------------------
 
-TEST(AddStation, ACallIsRefusedOnlyWhenAStoredCallEndsWithIt) {
+// A call that is only the ending of a stored one is a station of its own: typed in full, it
+// finds its own record once it is stored.
+TEST(AddStation, ACallIsRefusedOnlyWhenItIsStoredAlready) {
     const std::vector<std::string> stored = {"K1ABCD,KEN,KTOWN", "QQ3ABC,QUIN,QTOWN"};
     const struct {
         const char* typed;
-        const char* refusedFor;  // the stored call that ends with it, or none
+        const char* refusedFor;  // the stored call that is the same, or none
     } cases[] = {
         {"qq1abc", nullptr},   // not the end of K1ABCD
         {"e3abc", nullptr},    // QQ3ABC does not end with E3ABC
-        {"q3abc", "QQ3ABC"},   // ...but it ends with Q3ABC
-        {"QQ3ABC", "QQ3ABC"},  // and with itself
-        {"1ABCD", "K1ABCD"},
+        {"q3abc", nullptr},    // ...and it does end with Q3ABC, but that is another station
+        {"QQ3ABC", "QQ3ABC"},  // the same station
+        {"1ABCD", nullptr},   {"k1abcd", "K1ABCD"},
     };
     for (const auto& c : cases) {
         Scenario s;
@@ -406,8 +408,7 @@ TEST(StationEditorRewrite, AFailureAtAnyByteLeavesTheFileWhole) {
             InjectWriteFailure(-1, 0);
             EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), before) << change << " at " << failAt;
             ASSERT_FALSE(s.device.pauseScreens.empty());
-            EXPECT_EQ(RowOf(s.pauseScreen(), 14).substr(19, 27),
-                      "ERROR # 61 at MARKER # 230 ");
+            EXPECT_EQ(RowOf(s.pauseScreen(), 14).substr(19, 27), "ERROR # 61 at MARKER # 230 ");
             // The new start reads the file that was kept.
             s.passTitle();
             EXPECT_EQ(ListedCalls(s),

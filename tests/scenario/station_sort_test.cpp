@@ -5,8 +5,8 @@
 #include "net/colour_scheme.h"
 #include "harness/scenario.h"
 #include "services/console_services.h"
-#include "stations/sort_command.h"
-#include "stations/station_file.h"
+#include "stationtools/sort_command.h"
+#include "stationtools/station_file.h"
 
 namespace {
 

@@ -2,9 +2,10 @@
 // tab rule, the page headers and the closing block.
 #include <gtest/gtest.h>
 
-#include "net/console_state.h"
+#include "harness/list_fixture.h"
 #include "harness/scenario.h"
 #include "logprint/log_sheet.h"
+#include "net/console_state.h"
 #include "services/console_services.h"
 
 namespace {
@@ -34,41 +35,42 @@ TEST_F(LogSheetTest, FirstHeading) {
 TEST_F(LogSheetTest, CheckInLinesKeepTheirColumns) {
     const struct {
         const char* what;
-        CheckIn checkIn;
+        std::vector<CheckIn> slots;  // the last one is printed
         std::string line;
     } cases[] = {
         {"plain",
-         {"QQ1AB", "ANNA", "NORTHTOWN", "", "", ""},
+         {{"QQ1AB", "ANNA", "NORTHTOWN", "", "", ""}},
          Blanks(9) + "QQ1AB" + Blanks(5) + "ANNA" + Blanks(11) + "NORTHTOWN" + Blanks(11) +
              "19:30:00\r\n"},
         {"a traffic slot's call loses its +",
-         {"QQ1AB+", "ANNA", "X", "", "", ""},
+         {{"QQ1AB", "ANNA", "X", "ONE", "", ""}, {"QQ1AB+", "ANNA", "X", "TWO", "", ""}},
          Blanks(9) + "QQ1AB" + Blanks(5) + "ANNA" + Blanks(11) + "X" + Blanks(19) + "19:30:00\r\n"},
         {"a name of 15 runs into the QTH",
-         {"QQ1AB", "FIFTEENCHARACTR", "TOWN", "", "", ""},
+         {{"QQ1AB", "FIFTEENCHARACTR", "TOWN", "", "", ""}},
          Blanks(9) + "QQ1AB" + Blanks(5) + "FIFTEENCHARACTRTOWN" + Blanks(16) + "19:30:00\r\n"},
         {"a QTH of 20 puts the time right after it",
-         {"Q", "N", std::string(20, 'Q'), "", "", ""},
+         {{"Q", "N", std::string(20, 'Q'), "", "", ""}},
          Blanks(9) + "Q" + Blanks(9) + "N" + Blanks(14) + std::string(20, 'Q') + "19:30:00\r\n"},
         {"a QTH of 22 pushes the time onto a line of its own",
-         {"QQ1AB", "ANNA", std::string(22, 'Q'), "", "", ""},
+         {{"QQ1AB", "ANNA", std::string(22, 'Q'), "", "", ""}},
          Blanks(9) + "QQ1AB" + Blanks(5) + "ANNA" + Blanks(11) + std::string(22, 'Q') + "\r\n" +
              Blanks(54) + "19:30:00\r\n"},
         {"a call of 11 pushes the name to the next line",
-         {"QQ1ABCDEFGH", "ANNA", "TOWN", "", "", ""},
+         {{"QQ1ABCDEFGH", "ANNA", "TOWN", "", "", ""}},
          Blanks(9) + "QQ1ABCDEFGH\r\n" + Blanks(19) + "ANNA" + Blanks(11) + "TOWN" + Blanks(16) +
              "19:30:00\r\n"},
     };
     for (const auto& c : cases) {
         s.device.printer.bytes.clear();
-        CheckInList[1] = c.checkIn;
-        PrintCheckInLine(1);
+        StartConsoleState();
+        PutOnList(c.slots);
+        PrintCheckInLine(lastSlot);
         EXPECT_EQ(Printed(), c.line) << c.what;
     }
 }
 
 TEST_F(LogSheetTest, APageHeaderAfterEvery50Lines) {
-    CheckInList[1] = {"QQ1AB", "ANNA", "NORTHTOWN", "", "", ""};
+    PutOnList({{"QQ1AB", "ANNA", "NORTHTOWN", "", "", ""}});
     const std::string line = Blanks(9) + "QQ1AB" + Blanks(5) + "ANNA" + Blanks(11) + "NORTHTOWN" +
                              Blanks(11) + "19:30:00\r\n";
     auto header = [](const std::string& page) {
@@ -95,7 +97,8 @@ TEST_F(LogSheetTest, APageHeaderAfterEvery50Lines) {
 TEST_F(LogSheetTest, ClosingBlockWithoutAndWithAPreviousCount) {
     const std::string closingLine =
         Blanks(9) + "This LOG SHEET is terminated on 12-20-2026 at 19:30:00\r\n\f\r\n";
-    yourCount = 7;
+    for (int k = 1; k <= 7; ++k)
+        PutOnList({{"QQ" + std::to_string(k) + "AB", "N", "T", "", "", ""}});
     PrintClosingBlock();
     EXPECT_EQ(Printed(), "\r\n" + Blanks(9) + kRule + "\r\n" + Blanks(29) + "MY COUNT WAS 7 \r\n" +
                              closingLine);

@@ -12,8 +12,8 @@
 #include "harness/scenario.h"
 #include "net/console_state.h"
 #include "services/console_services.h"
-#include "stations/call_lookup.h"
-#include "stations/station_file.h"
+#include "stationtools/call_lookup.h"
+#include "stationtools/station_file.h"
 
 // Failures show the fields rather than the bytes of the strings.
 void PrintTo(const StationRecord& record, std::ostream* os) {
@@ -170,6 +170,21 @@ TEST_F(StationFileTest, ALongFileReadsAsItDoesFromTheStart) {
     }
     const StationRecords fromTheStart = StationRecordsOf(bytes);
     EXPECT_TRUE(Loaded(bytes) == Records(fromTheStart.begin() + 1, fromTheStart.end()));
+}
+
+// Records of short lines, each the call, the name and the QTH on lines of their own, between
+// plain ones: for any number of stretches, wherever a stretch begins among the short lines,
+// the records are those one reading from the start makes.
+TEST(StationStoreStretches, ARecordOfShortLinesReadsTheSameWhereverAStretchBegins) {
+    const std::string plain = "QQ1A,ANNA,ATOWN\r\n", shortLines = "QQ2B\r\nBERT\r\nBTOWN\r\n";
+    for (size_t stretches = 1; stretches <= 16; ++stretches) {
+        for (size_t shift = 0; shift <= plain.size() + shortLines.size(); ++shift) {
+            std::string bytes = "QQ0," + std::string(shift, 'N') + ",TOWN\r\n";
+            for (int k = 0; k < 64; ++k) bytes += plain + shortLines;
+            const StationStore store = StationStore::Of(FileBytes(bytes), stretches);
+            ASSERT_EQ(store.Records(), StationRecordsOf(bytes)) << stretches << " " << shift;
+        }
+    }
 }
 
 TEST_F(StationFileTest, ANewStationsLineGoesWhereItIsReadBack) {
@@ -358,43 +373,26 @@ TEST_F(StationFileTest, ARewriteRemovesWhatKilledRewritesLeftBehind) {
 
 // ---- Look-up by the ending of a call --------------------------------------------------
 
-TEST_F(StationFileTest, LookUpTakesTheFirstCallThatEndsWithTheKey) {
-    StationFile = {{}, {"QQ1ABC", "ANNA", "N"}, {"QQ9XYZ", "BOB", "S"}, {"QR2ABC", "CY", "E"}};
+TEST_F(StationFileTest, LookUpTakesTheCallItselfElseTheFirstThatEndsWithTheKey) {
+    StationFile = {{},
+                   {"QQ1ABC", "ANNA", "N"},
+                   {"KW1AW", "KEN", "WETHERSFIELD"},
+                   {"QQ9XYZ", "BOB", "S"},
+                   {"QR2ABC", "CY", "E"},
+                   {"W1AW", "HIRAM", "NEWINGTON"}};
     const struct {
         const char* key;
         int record;  // 0: not found
     } cases[] = {
-        {"XYZ", 2}, {"QQ9XYZ", 2},  {"C", 1},       {"ABC", 1},      {"QR2ABC", 3}, {"", 1},
-        {"ZZ", 0},  {"XQQ9XYZ", 0}, {"QQ1ABC+", 0}, {"QQ1ABC *", 0}, {"abc", 0},    {"Q", 0},
+        {"XYZ", 3}, {"QQ9XYZ", 3}, {"C", 1},       {"ABC", 1},     {"QR2ABC", 4},
+        {"", 1},    {"ZZ", 0},     {"XQQ9XYZ", 0}, {"QQ1ABC+", 0}, {"QQ1ABC *", 0},
+        {"abc", 0}, {"Q", 0},      {"1AW", 2},     {"W1AW", 5},    {"KW1AW", 2},
     };
-    for (const auto& c : cases) {
-        currentSlot = 3;
-        CheckInList[3].call = "TYPED";
-        foundRecord = 99;
-        LookUpCall(c.key);
-        EXPECT_EQ(found, c.record != 0) << c.key;
-        if (c.record != 0) {
-            EXPECT_EQ(foundRecord, c.record) << c.key;
-            EXPECT_EQ(lookUpKey, StationFile.Call(c.record)) << c.key;
-            EXPECT_EQ(CheckInList[3].call, StationFile.Call(c.record)) << c.key;
-        } else {
-            EXPECT_EQ(foundRecord, 99) << c.key;
-            EXPECT_EQ(lookUpKey, c.key);
-            EXPECT_EQ(CheckInList[3].call, "TYPED") << c.key;
-        }
-    }
-}
-
-TEST_F(StationFileTest, ALookUpThatFindsNothingReportsNotFound) {
-    StationFile = {{}, {"QQ1ABC", "ANNA", "N"}};
-    LookUpCall("ABC");
-    ASSERT_TRUE(found);
-    LookUpCall("XYZ");
-    EXPECT_FALSE(found);
-    EXPECT_EQ(foundRecord, 1);
+    for (const auto& c : cases) EXPECT_EQ(LookUpCall(c.key), c.record) << c.key;
+    EXPECT_EQ(RecordOfCall("W1AW"), 5);
+    EXPECT_EQ(RecordOfCall("1AW"), 0);
     StationFile = StationRecords(1);
-    LookUpCall("");
-    EXPECT_FALSE(found);
+    EXPECT_EQ(LookUpCall(""), 0);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include "stations/sort_command.h"
+#include "stationtools/sort_command.h"
 
 #include "net/colour_scheme.h"
 #include "services/console_services.h"
-#include "stations/station_file.h"
 #include "stations/station_sort.h"
+#include "stationtools/station_file.h"
 
 void SortStationFile(SortMode mode) {
     ClearScreen();

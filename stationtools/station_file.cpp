@@ -1,4 +1,4 @@
-#include "stations/station_file.h"
+#include "stationtools/station_file.h"
 
 #include "net/colour_scheme.h"
 #include "net/error_markers.h"
