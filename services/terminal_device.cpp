@@ -654,7 +654,11 @@ std::string TerminalDevice::DecodeHighByte(int lead) {
 // ---- The rest of the machine ----------------------------------------------------------------
 
 void TerminalDevice::Sound(int, double) {
-    if (open_) beep();
+    if (!open_) return;
+    // The bell goes out through curses, and with it whatever curses still holds back, such
+    // as the colour reset of its start.
+    beep();
+    ForgetTerminalState();
 }
 
 void TerminalDevice::SetBorder(int) {}

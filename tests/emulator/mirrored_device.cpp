@@ -129,7 +129,10 @@ void MirroredDevice::Shell(const std::string& command) {
 }
 
 void MirroredDevice::OpenTerminal() {
-    if (terminal_) terminal_->Close();
+    if (terminal_) {
+        ProgramEnded();
+        terminal_->Close();
+    }
     terminal_.reset();
     terminal_ = std::make_unique<EmulatedTerminal>(type_);
     presentedAny_ = false;
@@ -140,16 +143,21 @@ void MirroredDevice::Resize(int rows, int columns) {
     CompareScreens();
 }
 
-// While the window is too small the terminal shows a notice instead of the screen.
-void MirroredDevice::CompareScreens() {
+void MirroredDevice::ProgramEnded() {
+    presented_ = Screen();
+    CompareScreens("once the program had ended, ");
+}
+
+void MirroredDevice::CompareScreens(const std::string& when) {
     if (differed_ || !presentedAny_) return;
+    // While the window is too small the terminal shows a notice instead of the screen.
     if (terminal_->rows() < kRows || terminal_->columns() < kColumns) return;
     for (int row = 1; row <= kRows; ++row) {
         for (int column = 1; column <= kColumns; ++column) {
             const Cell& cell = presented_.cells[row - 1][column - 1];
             const ShownCell shown = terminal_->CellAt(row, column);
             if (shown == ShownFor(cell, type_.colours)) continue;
-            ReportDifference(Position(row, column), Described(shown),
+            ReportDifference(when + "at " + Position(row, column), Described(shown),
                              Described(cell, type_.colours));
             return;
         }
@@ -159,10 +167,10 @@ void MirroredDevice::CompareScreens() {
     if (presented_.cursorVisible) {
         const std::string wanted = Position(presented_.cursorRow, presented_.cursorColumn);
         if (!cursorShown || cursorAt != wanted)
-            ReportDifference("the cursor", cursorShown ? "at " + cursorAt : "hidden",
+            ReportDifference(when + "in the cursor", cursorShown ? "at " + cursorAt : "hidden",
                              "at " + wanted);
     } else if (cursorShown && type_.hidesCursor) {
-        ReportDifference("the cursor", "at " + cursorAt, "hidden");
+        ReportDifference(when + "in the cursor", "at " + cursorAt, "hidden");
     }
 }
 
@@ -177,9 +185,8 @@ void MirroredDevice::ReportDifference(const std::string& where, const std::strin
                       : "after " + std::to_string(keys_.size()) + " keys, the last " +
                             std::to_string(keys_.size() - first) + " of them:" + keys;
     ADD_FAILURE() << type_.name << (context.empty() ? "" : ", " + context)
-                  << ": the terminal and the buffer differ at " << where
-                  << "\n  the terminal shows " << shown << "\n  the buffer holds   " << drawn
-                  << "\n  " << keysTold;
+                  << ": the terminal and the buffer differ " << where << "\n  the terminal shows "
+                  << shown << "\n  the buffer holds   " << drawn << "\n  " << keysTold;
 }
 
 EmulatorScenario::EmulatorScenario(const TerminalType& type) : mirror(device, type) {

@@ -31,13 +31,16 @@ public:
     void OpenTerminal();
     // The window changes size while the program waits.
     void Resize(int rows, int columns);
+    // The program has ended: the terminal must show the screen it drew last.
+    void ProgramEnded();
     EmulatedTerminal& terminal() { return *terminal_; }
 
     // Named in a difference's report besides the terminal type, such as the seed.
     std::string context;
 
 private:
-    void CompareScreens();
+    // when, if not empty, says at what moment: "once the program had ended, ".
+    void CompareScreens(const std::string& when = "");
     void ReportDifference(const std::string& where, const std::string& shown,
                           const std::string& drawn);
 

@@ -61,6 +61,7 @@ TEST_P(TerminalScreens, TheOutOfMemoryStopWithItsPrintout) {
     EXPECT_TRUE(Shows(s, 8, "You have run out of memory")) << s.screenText();
     s.type("Y").type(" ");
     EXPECT_TRUE(s.ended());
+    s.mirror.ProgramEnded();
 }
 
 TEST_P(TerminalScreens, TheQuit) {
@@ -70,6 +71,7 @@ TEST_P(TerminalScreens, TheQuit) {
     EXPECT_TRUE(Shows(s, 12, "ARE YOU SURE YOU WANT TO QUIT")) << s.screenText();
     s.type("Y");
     EXPECT_TRUE(s.ended());
+    s.mirror.ProgramEnded();
 }
 
 // The window shrinks on the title screen, the main screen is drawn meanwhile, and the window
