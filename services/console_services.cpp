@@ -932,13 +932,12 @@ void Shell(const std::string& command) {
     WaitEnded();
 }
 
+void ShowFinalScreen() { PresentIfChanged(); }
+
 void Restart() { throw ProgramRestart{}; }
 
 void End() {
     if (!printerLine.empty()) SendPrinterLine();
     CloseAll();
-    // What the program drew last stays on a terminal without a screen of its own for
-    // programs, such as the Linux console: the cleared screen, not the last question.
-    PresentIfChanged();
     throw ProgramEnd{};
 }

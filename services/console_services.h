@@ -188,3 +188,6 @@ void SetPrinterTroubleHandler(PrinterTroubleHandler handler);
 void Shell(const std::string& command);
 [[noreturn]] void Restart();
 [[noreturn]] void End();
+// Shows the screen as the program leaves it, once it has ended: a terminal without a screen
+// of its own for programs, such as the Linux console, keeps what it shows then.
+void ShowFinalScreen();
