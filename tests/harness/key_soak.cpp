@@ -31,12 +31,12 @@ std::string Alt(char letter) { return ExtendedKey(AltScanCode(letter)); }
 // which single random keys seldom reach; random keys take it from there.
 std::vector<std::string> RandomKeys(Random& random) {
     static const std::vector<std::vector<std::string>> kOpenings = {
-        {Alt('N'), "A"},   {Alt('N'), "E"}, {Alt('N'), "D"},
-        {Alt('V'), "A"},   {Alt('V'), "C"}, {Alt('V'), "N"},
-        {Alt('D'), "C"},   {Alt('D'), "T"}, {Alt('E')},
-        {Alt('X')},        {Alt('F')},      {Alt('C')},
-        {Alt('L')},        {Alt('T')},      {ExtendedKey(59)},
-        {ExtendedKey(60)}, {Alt('P')},      {"Q", "Q", "1", "A", "B", kEnter, kEnter},
+        {Alt('N'), "A"},    {Alt('N'), "E"}, {Alt('N'), "D"},
+        {Alt('V'), "A"},    {Alt('V'), "C"}, {Alt('V'), "N"},
+        {Alt('D'), "C"},    {Alt('D'), "T"}, {Alt('E')},
+        {Alt('X')},         {Alt('F')},      {Alt('C')},
+        {Alt('L')},         {Alt('T')},      {ExtendedKey(kF1)},
+        {ExtendedKey(kF2)}, {Alt('P')},      {"Q", "Q", "1", "A", "B", kEnter, kEnter},
     };
     if (!Chance(random, 0.03)) return {RandomKey(random)};
     std::vector<std::string> keys(4, kBackspace);  // an empty call field first
@@ -49,7 +49,8 @@ std::string RandomKey(Random& random) {
     static const std::string kCallKeys = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/";
     static const std::string kOtherPrintable =
         "abcdefghijklmnopqrstuvwxyz !\"#$%&'()*+,-.:;<=>?@[\\]^_`{|}~";
-    static const int kMoveKeys[] = {71, 72, 73, 75, 77, 79, 80, 81, 82, 83, 15};
+    static const int kMoveKeys[] = {kHome, kUp,   kPgUp,   kLeft,   kRight,   kEnd,
+                                    kDown, kPgDn, kInsert, kDelete, kShiftTab};
     int kind = Pick(random, 0, 99);
     if (kind < 24) return std::string(1, kCallKeys[Pick(random, 0, Len(kCallKeys) - 1)]);
     if (kind < 30)
@@ -59,21 +60,22 @@ std::string RandomKey(Random& random) {
     if (kind < 56) return kBackspace;
     if (kind < 60) return kEscape;
     if (kind < 72) return ExtendedKey(AltScanCode(static_cast<char>('A' + Pick(random, 0, 25))));
-    if (kind < 73) return ExtendedKey(Pick(random, 120, 131));  // Alt with a digit, "-", "="
+    // Alt with a digit, "-" or "=".
+    if (kind < 73) return ExtendedKey(Pick(random, AltScanCode('1'), kAltEquals));
     if (kind < 79) {
         int f = Pick(random, 1, 12);  // F1 to F12
-        return ExtendedKey(f <= 10 ? 58 + f : 122 + f);
+        return ExtendedKey(f <= 10 ? kF1 + f - 1 : kF11 + f - 11);
     }
-    if (kind < 80) return ExtendedKey(Pick(random, 84, 93));  // Shift-F1 to Shift-F10
+    if (kind < 80) return ExtendedKey(Pick(random, kShiftF1, kShiftF1 + 9));  // Shift-F1-F10
     if (kind < 87) return ExtendedKey(kMoveKeys[Pick(random, 0, 10)]);
     if (kind < 92) {
         // Control bytes; the terminal delivers Ctrl-@ as an extended key, never a lone NUL.
         int code = Pick(random, 0, 31);
-        return code == 0 ? ExtendedKey(3) : std::string(1, static_cast<char>(code));
+        return code == 0 ? ExtendedKey(kCtrlAt) : std::string(1, static_cast<char>(code));
     }
     if (kind < 96) return std::string(1, static_cast<char>(Pick(random, 127, 255)));
     if (kind < 97)
-        return std::vector<std::string>{ExtendedKey(16), ExtendedKey(17),
+        return std::vector<std::string>{ExtendedKey(kAltQ), ExtendedKey(kAltW),
                                         "\x11"}[Pick(random, 0, 2)];  // the quit keys
     return ExtendedKey(Pick(random, 1, 255));                         // any scan code at all
 }
