@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -37,24 +36,10 @@ extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__
 
 namespace {
 
-void AppendUtf8(std::string& out, wchar_t glyph) {
-    auto code = static_cast<std::uint32_t>(glyph);
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | code >> 6);
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | code >> 12);
-        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
-wchar_t GlyphOf(unsigned char byte) {
+char32_t GlyphOf(unsigned char byte) {
     // The no-break blank would travel as U+00A0, which some terminals draw as a mark.
-    if (byte == 255) return L' ';
-    return static_cast<wchar_t>(kCodePage437[byte]);
+    if (byte == 255) return U' ';
+    return kCodePage437[byte];
 }
 
 // The byte a typed character stands for, or -1. Only the upper half is looked up: a

@@ -11,11 +11,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
+#include "services/code_page_437.h"
 #include "services/terminal_device.h"
 
 const TerminalType kTerminalTypes[5] = {
@@ -129,20 +129,6 @@ constexpr int kDirectColour = 256;
 int ColourNumber(const VTermColor& colour, bool isDefault) {
     if (isDefault) return -1;
     return VTERM_COLOR_IS_INDEXED(&colour) ? colour.indexed.idx : kDirectColour;
-}
-
-void AppendUtf8(std::string& out, char32_t glyph) {
-    auto code = static_cast<std::uint32_t>(glyph);
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | code >> 6);
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | code >> 12);
-        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
 }
 
 [[noreturn]] void Fail(const std::string& what) {

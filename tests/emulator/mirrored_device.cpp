@@ -133,6 +133,7 @@ void MirroredDevice::OpenTerminal() {
         ProgramEnded();
         terminal_->Close();
     }
+    // Gone before the new one starts, so that the new device's process holds nothing of it.
     terminal_.reset();
     terminal_ = std::make_unique<EmulatedTerminal>(type_);
     presentedAny_ = false;
