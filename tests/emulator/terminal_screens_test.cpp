@@ -1,7 +1,8 @@
 // The console's screens as the real terminal device shows them, read back from a terminal
 // emulator of each common type: at every update the emulator must show exactly what the
 // program drew, through the first start with each colour scheme and log-sheet answer, the
-// error report, the out-of-memory stop, the quit and a window made too small and large again.
+// error report, the end after a repeated failure, the out-of-memory stop, the quit and a
+// window made too small and large again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,6 +51,20 @@ TEST_P(TerminalScreens, TheErrorReportAndTheRestart) {
     s.type("ABC").enter().enter().enter().enter();
     EXPECT_NE(RowOf(s.pauseScreen(), 10).find("PLEASE REPORT"), std::string::npos);
     EXPECT_TRUE(Shows(s, 8, "Tallyrig Program")) << s.screenText();
+}
+
+// A printer that times out at every start: after the second report the program ends, on the
+// screen cleared in the exit colours.
+TEST_P(TerminalScreens, TheEndAfterTheSameFailureTwice) {
+    EmulatorScenario s(GetParam());
+    s.writeFile("NET.CFG", kLogSheetOn);
+    s.device.printer.FailAt(1, kPrinterTimeOut, 1000);
+    s.startAtTitle().passTitle().type(" ");
+    s.passTitle().type(" ");
+    EXPECT_TRUE(Shows(s, 17, "SO THE PROGRAM ENDS HERE.")) << s.screenText();
+    s.type(" ");
+    EXPECT_TRUE(s.ended());
+    s.mirror.ProgramEnded();
 }
 
 TEST_P(TerminalScreens, TheOutOfMemoryStopWithItsPrintout) {
