@@ -73,7 +73,9 @@ int RunConsole(Device& device, Clock& clock, PrinterPort& printer) {
     StartServices(device, clock, printer);
     endingReport.clear();
     try {
-        return RunStarts();
+        int status = RunStarts();
+        ShowFinalScreen();
+        return status;
     } catch (const TerminalLost&) {
         // No one is left to answer a question or read a report: the program ends where it
         // stands, without the quit sequence. A rewrite under way is dropped, so NET-LOG.DAT

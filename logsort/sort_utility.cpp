@@ -98,7 +98,9 @@ int SortAndRewrite(Device& device, Clock& clock) {
 
 int RunSortUtility(Device& device, Clock& clock) {
     try {
-        return SortAndRewrite(device, clock);
+        int status = SortAndRewrite(device, clock);
+        ShowFinalScreen();
+        return status;
     } catch (const TerminalLost&) {
         // The rewrite under way is dropped whole, so the old file stays.
         AbandonFile();

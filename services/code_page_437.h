@@ -4,4 +4,9 @@
 // their bytes, and draws the pictures of the screens.
 #pragma once
 
+#include <string>
+
 extern const char32_t kCodePage437[256];
+
+// Appends a character as UTF-8; every glyph of the table takes at most three bytes.
+void AppendUtf8(std::string& out, char32_t glyph);

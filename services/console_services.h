@@ -11,8 +11,9 @@
 #include "services/device.h"
 #include "services/error_codes.h"
 
-// ---- Leaving the normal flow --------------------------------------------------------------
-// Each is caught at exactly one place: the place that knows where control resumes.
+// ---- Programs: their start, their end and their failures ---------------------------------
+// Leaving the normal flow is an exception, each caught at exactly one place: the place that
+// knows where control resumes.
 
 struct ProgramEnd {};      // End(): the program is over
 struct ProgramRestart {};  // Restart(): start again from the first step, all data cleared
@@ -32,10 +33,17 @@ void SetErrorMarker(int marker);
 // Installs the device, clock and printer the services work on, and resets the screen,
 // colours, open file and printer column to their power-on state.
 void StartServices(Device& device, Clock& clock, PrinterPort& printer);
+
+void Shell(const std::string& command);
+[[noreturn]] void Restart();
+[[noreturn]] void End();
+// Shows the screen as the program leaves it, once it has ended: a terminal without a screen
+// of its own for programs, such as the Linux console, keeps what it shows then.
+void ShowFinalScreen();
+
+// ---- Screen and colours -------------------------------------------------------------------
+
 const ScreenBuffer& Screen();
-
-// ---- Screen and keyboard ------------------------------------------------------------------
-
 void ClearScreen();
 void Locate(int row, int column);
 void SetColour(int foreground);
@@ -45,17 +53,16 @@ void PrintText(std::string_view s);
 void PrintNumber(double x);
 void Tab(int column);
 void NewLine();
+// The PC equipment byte: bits 4 and 5 both set mean a monochrome display.
+int EquipmentByte();
+
+// ---- Keys ---------------------------------------------------------------------------------
+
 std::string ReadKey();
 // Waits for a key without polling: a waiting program is woken by the key alone.
 std::string AwaitKey();
-std::string UpperCase(const std::string& s);
 // A reply stops at the end of the row it starts on: a key past it gets the warning beep.
 std::string ReadLine(const std::string& prompt, bool showQuestionMark = true);
-
-// The text that PrintNumber writes: sign blank or "-", the digits, one trailing blank.
-std::string NumberText(double x);
-// The item rule of a reply: leading blanks skipped, a quoted item, or up to the first comma.
-std::string ReplyItem(const std::string& line);
 
 // Keys as ReadKey returns them.
 const std::string kEnter = "\r";
@@ -85,10 +92,33 @@ constexpr int kF1 = 59;
 constexpr int kF2 = 60;
 constexpr int kPgUp = 73;
 constexpr int kPgDn = 81;
+// The other keys of a PC keyboard that a terminal delivers. F1 to F10 and Shift-F1 to
+// Shift-F10 each run on from their first.
+constexpr int kCtrlAt = 3;
+constexpr int kShiftTab = 15;
+constexpr int kHome = 71;
+constexpr int kUp = 72;
+constexpr int kLeft = 75;
+constexpr int kKeypadCentre = 76;
+constexpr int kRight = 77;
+constexpr int kEnd = 79;
+constexpr int kDown = 80;
+constexpr int kInsert = 82;
+constexpr int kDelete = 83;
+constexpr int kShiftF1 = 84;
+constexpr int kAltMinus = 130;
+constexpr int kAltEquals = 131;
+constexpr int kF11 = 133;
+constexpr int kF12 = 134;
 
-// ---- Strings and numbers ------------------------------------------------------------------
+// ---- Text and numbers ---------------------------------------------------------------------
 // Counts and indexes are rounded to the nearest whole number, halves to the even neighbour.
 
+// The text that PrintNumber writes: sign blank or "-", the digits, one trailing blank.
+std::string NumberText(double x);
+// The item rule of a reply: leading blanks skipped, a quoted item, or up to the first comma.
+std::string ReplyItem(const std::string& line);
+std::string UpperCase(const std::string& s);
 long RoundHalfEven(double x);
 std::string Left(const std::string& s, double n);
 std::string Right(const std::string& s, double n);
@@ -100,17 +130,22 @@ std::string Repeat(double n, const std::string& s);
 double Val(const std::string& s);
 double Int(double x);
 
-// ---- Clock and sound ----------------------------------------------------------------------
+// ---- Clock and time -----------------------------------------------------------------------
 
 std::string Date();  // MM-DD-YYYY
 std::string Time();  // HH:MM:SS
 double Timer();      // seconds since midnight
 void Delay(double seconds);
+
+// ---- Sound --------------------------------------------------------------------------------
+
 void Sound(int frequency, double ticks);  // 18.2 ticks a second
 // A key or answer that is not taken.
 void WarningBeep();
+
+// ---- Memory -------------------------------------------------------------------------------
+
 double FreeStringSpace();
-int EquipmentByte();
 
 // ---- Files: one open at a time, in the current directory --------------------------------
 // A file opened for writing is written to a temporary file beside it and takes its name
@@ -185,9 +220,3 @@ void LPrintTab(int column);
 void LPrintNewLine();
 using PrinterTroubleHandler = void (*)(int code);
 void SetPrinterTroubleHandler(PrinterTroubleHandler handler);
-
-// ---- Programs -----------------------------------------------------------------------------
-
-void Shell(const std::string& command);
-[[noreturn]] void Restart();
-[[noreturn]] void End();

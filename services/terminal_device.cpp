@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -37,24 +36,10 @@ extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__
 
 namespace {
 
-void AppendUtf8(std::string& out, wchar_t glyph) {
-    auto code = static_cast<std::uint32_t>(glyph);
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | code >> 6);
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | code >> 12);
-        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
-wchar_t GlyphOf(unsigned char byte) {
+char32_t GlyphOf(unsigned char byte) {
     // The no-break blank would travel as U+00A0, which some terminals draw as a mark.
-    if (byte == 255) return L' ';
-    return static_cast<wchar_t>(kCodePage437[byte]);
+    if (byte == 255) return U' ';
+    return kCodePage437[byte];
 }
 
 // The byte a typed character stands for, or -1. Only the upper half is looked up: a
@@ -78,36 +63,36 @@ constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  CO
 std::string AltKey(int character) {
     if (character <= 0 || character >= 128) return "";
     if (int code = AltScanCode(static_cast<char>(character)); code != 0) return ExtendedKey(code);
-    if (character == '-') return ExtendedKey(130);
-    if (character == '=') return ExtendedKey(131);
+    if (character == '-') return ExtendedKey(kAltMinus);
+    if (character == '=') return ExtendedKey(kAltEquals);
     return "";
 }
 
 std::string CursesKey(int key) {
-    if (key >= KEY_F(1) && key <= KEY_F(10)) return ExtendedKey(59 + key - KEY_F(1));
+    if (key >= KEY_F(1) && key <= KEY_F(10)) return ExtendedKey(kF1 + key - KEY_F(1));
     // Terminals report Shift-F1 to Shift-F10 as F13 to F22.
-    if (key >= KEY_F(13) && key <= KEY_F(22)) return ExtendedKey(84 + key - KEY_F(13));
+    if (key >= KEY_F(13) && key <= KEY_F(22)) return ExtendedKey(kShiftF1 + key - KEY_F(13));
     switch (key) {
-    case KEY_F(11): return ExtendedKey(133);
-    case KEY_F(12): return ExtendedKey(134);
-    case KEY_ENTER: return "\r";
-    case KEY_BACKSPACE: return "\b";
+    case KEY_F(11): return ExtendedKey(kF11);
+    case KEY_F(12): return ExtendedKey(kF12);
+    case KEY_ENTER: return kEnter;
+    case KEY_BACKSPACE: return kBackspace;
     case KEY_HOME:
-    case KEY_A1: return ExtendedKey(71);
-    case KEY_UP: return ExtendedKey(72);
+    case KEY_A1: return ExtendedKey(kHome);
+    case KEY_UP: return ExtendedKey(kUp);
     case KEY_PPAGE:
-    case KEY_A3: return ExtendedKey(73);
-    case KEY_LEFT: return ExtendedKey(75);
-    case KEY_B2: return ExtendedKey(76);
-    case KEY_RIGHT: return ExtendedKey(77);
+    case KEY_A3: return ExtendedKey(kPgUp);
+    case KEY_LEFT: return ExtendedKey(kLeft);
+    case KEY_B2: return ExtendedKey(kKeypadCentre);
+    case KEY_RIGHT: return ExtendedKey(kRight);
     case KEY_END:
-    case KEY_C1: return ExtendedKey(79);
-    case KEY_DOWN: return ExtendedKey(80);
+    case KEY_C1: return ExtendedKey(kEnd);
+    case KEY_DOWN: return ExtendedKey(kDown);
     case KEY_NPAGE:
-    case KEY_C3: return ExtendedKey(81);
-    case KEY_IC: return ExtendedKey(82);
-    case KEY_DC: return ExtendedKey(83);
-    case KEY_BTAB: return ExtendedKey(15);
+    case KEY_C3: return ExtendedKey(kPgDn);
+    case KEY_IC: return ExtendedKey(kInsert);
+    case KEY_DC: return ExtendedKey(kDelete);
+    case KEY_BTAB: return ExtendedKey(kShiftTab);
     default: return "";  // keys a PC keyboard does not have
     }
 }
@@ -119,36 +104,36 @@ std::string CursesKey(int key) {
 std::string ControlSequenceKey(const std::string& parameters, int last) {
     if (parameters.find(';') != std::string::npos) return "";
     switch (last) {
-    case 'A': return ExtendedKey(72);
-    case 'B': return ExtendedKey(80);
-    case 'C': return ExtendedKey(77);
-    case 'D': return ExtendedKey(75);
-    case 'H': return ExtendedKey(71);
-    case 'F': return ExtendedKey(79);
-    case 'M': return "\r";  // keypad Enter in application mode
+    case 'A': return ExtendedKey(kUp);
+    case 'B': return ExtendedKey(kDown);
+    case 'C': return ExtendedKey(kRight);
+    case 'D': return ExtendedKey(kLeft);
+    case 'H': return ExtendedKey(kHome);
+    case 'F': return ExtendedKey(kEnd);
+    case 'M': return kEnter;  // keypad Enter in application mode
     case 'P':
     case 'Q':
     case 'R':
-    case 'S': return parameters.empty() ? ExtendedKey(59 + last - 'P') : "";
+    case 'S': return parameters.empty() ? ExtendedKey(kF1 + last - 'P') : "";  // F1-F4
     case '~': break;
     default: return "";
     }
     int number = std::atoi(parameters.c_str());
     switch (number) {
     case 1:
-    case 7: return ExtendedKey(71);
-    case 2: return ExtendedKey(82);
-    case 3: return ExtendedKey(83);
+    case 7: return ExtendedKey(kHome);
+    case 2: return ExtendedKey(kInsert);
+    case 3: return ExtendedKey(kDelete);
     case 4:
-    case 8: return ExtendedKey(79);
-    case 5: return ExtendedKey(73);
-    case 6: return ExtendedKey(81);
-    case 23: return ExtendedKey(133);
-    case 24: return ExtendedKey(134);
+    case 8: return ExtendedKey(kEnd);
+    case 5: return ExtendedKey(kPgUp);
+    case 6: return ExtendedKey(kPgDn);
+    case 23: return ExtendedKey(kF11);
+    case 24: return ExtendedKey(kF12);
     default: break;
     }
-    if (number >= 11 && number <= 15) return ExtendedKey(59 + number - 11);  // F1-F5
-    if (number >= 17 && number <= 21) return ExtendedKey(64 + number - 17);  // F6-F10
+    if (number >= 11 && number <= 15) return ExtendedKey(kF1 + number - 11);      // F1-F5
+    if (number >= 17 && number <= 21) return ExtendedKey(kF1 + 5 + number - 17);  // F6-F10
     return "";
 }
 
@@ -575,11 +560,11 @@ std::string TerminalDevice::PollKey(int waitMilliseconds) {
 std::string TerminalDevice::Decode(int input) {
     if (input >= KEY_MIN) return CursesKey(input);
     switch (input) {
-    case 0: return ExtendedKey(3);  // Ctrl-@, as the PC keyboard reports it
+    case 0: return ExtendedKey(kCtrlAt);  // as the PC keyboard reports it
     case 10:
-    case 13: return "\r";
+    case 13: return kEnter;
     case 8:
-    case 127: return "\b";
+    case 127: return kBackspace;
     case 27: return DecodeEscape();
     default: break;
     }
@@ -591,7 +576,7 @@ std::string TerminalDevice::Decode(int input) {
 // already waited the escape delay, so whatever follows at once belongs to this ESC.
 std::string TerminalDevice::DecodeEscape() {
     int next = NextInput(0);
-    if (next == kNoInput) return "\x1b";
+    if (next == kNoInput) return kEscape;
     if (next == '[' || next == 'O') {
         int after = NextInput(0);
         if (after == kNoInput) return AltKey(next);
@@ -608,7 +593,7 @@ std::string TerminalDevice::DecodeEscape() {
         if (!alt.empty()) return alt;
     }
     PushBack(next);
-    return "\x1b";
+    return kEscape;
 }
 
 // A byte of 128 or more starts a UTF-8 character, or, when what follows does not make one,
@@ -654,7 +639,11 @@ std::string TerminalDevice::DecodeHighByte(int lead) {
 // ---- The rest of the machine ----------------------------------------------------------------
 
 void TerminalDevice::Sound(int, double) {
-    if (open_) beep();
+    if (!open_) return;
+    // The bell goes out through curses, and with it whatever curses still holds back, such
+    // as the colour reset of its start.
+    beep();
+    ForgetTerminalState();
 }
 
 void TerminalDevice::SetBorder(int) {}

@@ -51,14 +51,16 @@ Scenario& Scenario::start() {
 }
 
 Scenario& Scenario::startAtTitle() {
-    return startProgram([this] { exitStatus = RunConsole(device, device.clock, device.printer); });
+    return startProgram(
+        [this] { exitStatus = RunConsole(*programDevice, device.clock, device.printer); });
 }
 
 Scenario& Scenario::passTitle() { return wait(5); }
 
 Scenario& Scenario::startProgram(std::function<void()> program) {
+    if (beforeStart) beforeStart();
     device.StartProgram([this, program] {
-        StartServices(device, device.clock, device.printer);
+        StartServices(*programDevice, device.clock, device.printer);
         program();
     });
     if (device.programFailure) std::rethrow_exception(device.programFailure);

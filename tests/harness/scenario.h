@@ -78,6 +78,11 @@ public:
     std::vector<SoundMade> takeSounds();
 
     HeadlessDevice device;
+    // The device the program is given: the headless one, or one that passes its calls on to
+    // it and shows the screen elsewhere as well.
+    Device* programDevice = &device;
+    // Called before each start of the program.
+    std::function<void()> beforeStart;
     std::string directory;
     int exitStatus = -1;  // what the console returned, once it has ended
 

@@ -1,0 +1,31 @@
+// What the sections of the console services share among themselves and show nobody else:
+// the devices under them, the cells of the screen, the moments the screen is shown, and the
+// printer's line at the start and the end of a program.
+#pragma once
+
+#include "services/device.h"
+
+// The devices that StartServices installed.
+extern Device* theDevice;
+extern Clock* theClock;
+extern PrinterPort* thePrinter;
+
+// ---- Screen and colours -------------------------------------------------------------------
+
+// The power-on screen and colours; the first line a program writes is shown at once.
+void StartScreen();
+Cell& CellAt(int row, int column);
+// One character at the cursor in the current colours; the cursor advances.
+void PutChar(unsigned char ch);
+void ShowCursor(bool visible);
+// The screen reaches the device whenever the program waits: before the wait, when it has
+// changed, and the wait's end is noted, so that what is drawn after it is shown at the next.
+void PresentIfChanged();
+void WaitEnded();
+
+// ---- Printer ------------------------------------------------------------------------------
+
+// No line begun, the print head at column 1, no trouble handler.
+void StartPrinter();
+// Sends a line begun and not yet ended, as a program ends.
+void FinishPrinterLine();
