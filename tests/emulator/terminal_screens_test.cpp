@@ -61,7 +61,7 @@ TEST_P(TerminalScreens, TheEndAfterTheSameFailureTwice) {
     s.device.printer.FailAt(1, kPrinterTimeOut, 1000);
     s.startAtTitle().passTitle().type(" ");
     s.passTitle().type(" ");
-    EXPECT_TRUE(Shows(s, 17, "SO THE PROGRAM ENDS HERE.")) << s.screenText();
+    EXPECT_TRUE(Shows(s, 18, "SO THE PROGRAM ENDS HERE.")) << s.screenText();
     s.type(" ");
     EXPECT_TRUE(s.ended());
     s.mirror.ProgramEnded();
