@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "checklist/candidate_list.h"
 #include "net/checkin_list.h"
 #include "net/colour_scheme.h"
 #include "net/screen_helpers.h"
@@ -12,7 +13,7 @@
 namespace {
 
 // Candidates stand on rows 11 to 17, above the question on row 18.
-constexpr int kMostCandidates = 7;
+constexpr int kLastCandidateRow = 17;
 // Pieces of traffic stand on rows 7 to 15, above the question on row 16, and one key picks
 // one of them.
 constexpr int kPiecesOnPage = 9;
@@ -37,12 +38,11 @@ std::vector<std::string> CallCandidates(const std::string& text) {
 }
 
 // Rather than guess among more stations than the rows hold, the operator narrows the search.
-void ShowMoreCandidatesThanFit(int count) {
-    Locate(9, 16);
+void ShowMoreCandidatesThanFit(int shown, int count) {
     SetColour(colours.highlight);
-    PrintText("ONLY " + std::to_string(kMostCandidates) + " OF " + std::to_string(count) +
-              " CALLS SHOWN - TYPE MORE OF THE CALL FOR THE OTHERS");
-    NewLine();
+    ShowNotShown(9, 16,
+                 "ONLY " + std::to_string(shown) + " OF " + std::to_string(count) +
+                     " CALLS SHOWN - TYPE MORE OF THE CALL FOR THE OTHERS");
     SetColour(colours.normal);
 }
 
@@ -82,20 +82,20 @@ Entry DropCall() {
     ClearScreen();
     const std::vector<std::string> candidates = CallCandidates(text);
     if (candidates.empty()) return ShowNotEntered(text + " IS NOT ENTERED AT THIS TIME.");
-    const int shown = std::min(static_cast<int>(candidates.size()), kMostCandidates);
-    for (int n = 1; n <= shown; ++n) {
-        Locate(10 + n, 25);
-        PrintNumber(n);
+    const int count = static_cast<int>(candidates.size());
+    Locate(11, 1);
+    const int shown = ShowCandidates(0, count, kLastCandidateRow, [&](int k) {
+        Locate(11 + k, 25);
+        PrintNumber(k + 1);
         Tab(30);
-        PrintText(candidates[n - 1]);
+        PrintText(candidates[k]);
         NewLine();
-    }
-    if (candidates.size() == 1) {
+    });
+    if (count == 1) {
         DropStation(candidates[0]);
         return Entry::ShowMainScreen;
     }
-    if (shown < static_cast<int>(candidates.size()))
-        ShowMoreCandidatesThanFit(static_cast<int>(candidates.size()));
+    if (shown < count) ShowMoreCandidatesThanFit(shown, count);
     return ChooseCandidate(candidates, shown);
 }
 

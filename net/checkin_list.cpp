@@ -17,7 +17,7 @@ const std::string kDropMark = " *";
 void CountDown() { count = std::max(0, count - 1); }
 
 std::string WithoutDropMark(const std::string& call) {
-    return call.ends_with(kDropMark) ? call.substr(0, call.size() - kDropMark.size()) : call;
+    return IsDroppedSlot(call) ? call.substr(0, call.size() - kDropMark.size()) : call;
 }
 
 // The slots after slot move one place down over it; the last place is left empty.
@@ -175,10 +175,7 @@ void TakeTrafficItem(int k, const std::string& item, const std::string& time) {
     slots[current].time = time;
 }
 
-void TakeNoTraffic(const std::string& time) {
-    slots[current].traffic.clear();
-    slots[current].time = time;
-}
+void TakeNoTraffic(const std::string& time) { slots[current].time = time; }
 
 void CloseCheckIn() { pending = ++current; }
 
