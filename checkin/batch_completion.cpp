@@ -123,7 +123,7 @@ Outcome ShowConfirmation() {
 
 Outcome TakeCheckIn() {
     BeginCheckIn();
-    alertRow = 16;
+    ResetAlertRow();
     suffix.clear();
     foundRecord = LookUpCall(BeforeLastSlash(CheckInList[currentSlot].scratchCall));
     if (foundRecord != 0) LogCallAs(std::string(StationFile.Call(foundRecord)));
@@ -138,6 +138,13 @@ Outcome TakeCheckIn() {
 }
 
 }  // namespace
+
+void ResumeCheckIn() {
+    if (checkInStage == CheckInStage::begun) ReturnToTyping();
+    if (checkInStage != CheckInStage::confirmed) return;
+    ContinueCheckIn();
+    CompleteBatch();
+}
 
 Entry CompleteBatch() {
     ClearScratchPad();

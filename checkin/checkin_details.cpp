@@ -5,6 +5,7 @@
 
 #include "checkin/call_entry.h"
 #include "checkin/traffic_alerts.h"
+#include "journal/journal_writer.h"
 #include "logprint/log_sheet.h"
 #include "net/checkin_list.h"
 #include "net/colour_scheme.h"
@@ -121,8 +122,8 @@ std::string ReadTrafficItem(int k) {
 
 // Item k of two or more takes a further slot of the station; no slot past the last may be
 // taken.
-void TakeTraffic() {
-    for (int k = 1; k <= kMostTrafficItems; ++k) {
+void TakeTraffic(int firstItem) {
+    for (int k = firstItem; k <= kMostTrafficItems; ++k) {
         if (k >= 2 && ListIsFull()) {
             RefuseForFullList(10 + k, 30);
             break;
@@ -145,6 +146,13 @@ void LogTheCheckIn() {
     } catch (const PrintingGivenUp&) {
         // The operator gave the printing up: the check-in goes on without its line.
     }
+}
+
+void TakeTrafficAndClose(int firstItem) {
+    TakeTraffic(firstItem);
+    LogTheCheckIn();
+    CloseCheckIn();
+    ClearScreen();
 }
 
 }  // namespace
@@ -190,6 +198,7 @@ void AskNewStation() {
     StationRecord record{call, name, qth};
     AppendStationLine(StationLine(record));
     AddStationRecord(record);
+    Journal("NEW-STATION", {call, name, qth});
     if (!ListIsEmpty()) ScanArea();
     FinishCheckIn();
 }
@@ -199,8 +208,11 @@ void FinishCheckIn() {
     BlankRows(3, 15);
     ScanLookingForYou();
     ShowTrafficQuestion();
-    TakeTraffic();
-    LogTheCheckIn();
-    CloseCheckIn();
-    ClearScreen();
+    TakeTrafficAndClose(1);
+}
+
+void ContinueCheckIn() {
+    const int next = trafficItemsTaken + 1;
+    RedrawTrafficScreen(next);
+    TakeTrafficAndClose(next);
 }

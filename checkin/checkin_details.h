@@ -7,3 +7,6 @@
 void AskNewStation();
 // Ends with currentSlot and pendingStart after the station's last slot.
 void FinishCheckIn();
+// A confirmed check-in whose traffic was being taken when the program stopped goes on with
+// its next item.
+void ContinueCheckIn();

@@ -36,7 +36,7 @@ void AskPreviousCount() {
             return;
         }
         if (IsCount(answer)) {
-            previousCount = Val(answer);
+            SetPreviousCount(Val(answer));
             break;
         }
         WarningBeep();

@@ -21,7 +21,7 @@ void AnnounceLine(const std::string& line) {
     int rows = std::clamp((Len(line) + kAlertWidth - 1) / kAlertWidth, 1, mostRows);
     int row = alertRow + 1;
     if (row < kFirstAlertRow || row + rows - 1 > kLastAlertRow) row = kFirstAlertRow;
-    alertRow = row + rows - 1;
+    AlertShown(row + rows - 1, line);
     WarningBeep();
     for (int piece = 0; piece < rows; ++piece) {
         Blanks(row + piece, 1, 79);
@@ -121,7 +121,7 @@ void MatchTraffic() {
         } else {
             DropStation(base);
             BlankRows(17, 23);
-            alertRow = 16;
+            ResetAlertRow();
         }
     }
     if (matched) {
@@ -151,7 +151,7 @@ void CallAlert(int slot) {
         announced = true;
     }
     if (!announced) return;
-    alertRow = 16;
+    ResetAlertRow();
     WaitToContinue();
 }
 

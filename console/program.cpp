@@ -5,6 +5,8 @@
 #include "net/console_state.h"
 #include "console/error_handler.h"
 #include "console/main_screen.h"
+#include "console/net_journal.h"
+#include "checkin/batch_completion.h"
 #include "net/settings.h"
 #include "console/startup.h"
 #include "notepad/note_pad.h"
@@ -26,6 +28,8 @@ void StartProgram() {
     RunTitleAndConfiguration();
     StartConsoleState();
     StartNotePad();
+    StartOrResumeNet();
+    FinishStartUp();
     // From here on every operation that can fail names its own place; a failure that does
     // not is reported at marker 0 rather than at the last place of the start-up.
     SetErrorMarker(0);
@@ -46,6 +50,7 @@ int RunStarts() {
         try {
             StartProgram();
             reachedMainScreen = true;
+            ResumeCheckIn();
             RunMainScreen();
         } catch (const ProgramRestart&) {
             restartedByFailure = false;

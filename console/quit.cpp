@@ -1,5 +1,6 @@
 #include "console/quit.h"
 
+#include "journal/journal_writer.h"
 #include "net/colour_scheme.h"
 #include "net/screen_helpers.h"
 #include "net/settings.h"
@@ -11,6 +12,7 @@ namespace {
 
 [[noreturn]] void QuitSequence() {
     quitting = true;
+    EndNet();
     if (printLogSheet != 0) PrintClosingBlock();
     if (sortOnQuit != 0) SortStationFile(SortMode::quit);
     if (useClock != 0) {

@@ -1,6 +1,7 @@
 #include "console/startup.h"
 
 #include "net/colour_scheme.h"
+#include "net/console_state.h"
 #include "console/configuration.h"
 #include "net/screen_helpers.h"
 #include "net/settings.h"
@@ -155,8 +156,9 @@ void AskQuestions() {
     SaveConfiguration();
 }
 
+// A net carried on whose log sheet has its heading goes on on the same paper.
 void CheckPrinter() {
-    if (printLogSheet != 1) return;
+    if (printLogSheet != 1 || logSheetBegun) return;
     AskForTopOfForm();
     try {
         PrintFirstHeading();
@@ -182,6 +184,9 @@ void RunTitleAndConfiguration() {
     ShowTitleScreen();
     WarnOfAStationFileThatCannotBeWritten();
     if (WaitOnTitle() || configured == 0) AskQuestions();
+}
+
+void FinishStartUp() {
     CheckPrinter();
     Finish();
 }

@@ -37,13 +37,9 @@ void PrintLogLine(const std::string& call, const std::string& name, const std::s
     LPrintTab(55);
     LPrintText(time);
     LPrintNewLine();
-    if (++logLinesOnPage == 50) {
-        // Counted before the header is printed, so that a header given up on the printer
-        // screen cannot leave the count past 50 and stop the page headers for good.
-        ++logPage;
-        logLinesOnPage = 0;
-        PrintPageHeader();
-    }
+    // Counted before the header is printed, so that a header given up on the printer screen
+    // cannot leave the count past 50 and stop the page headers for good.
+    if (LogLinePrinted(call, name, qth, time)) PrintPageHeader();
 }
 
 void AskForTopOfForm() {
@@ -74,6 +70,7 @@ void PrintFirstHeading() {
     LPrintText(kRule);
     LPrintNewLine();
     LPrintNewLine();
+    LogSheetHeadingPrinted();
 }
 
 void PrintCheckInLine(int slot) {

@@ -1,5 +1,6 @@
 #include "logprint/out_of_memory.h"
 
+#include "journal/journal_writer.h"
 #include "net/colour_scheme.h"
 #include "net/console_state.h"
 #include "net/error_markers.h"
@@ -98,6 +99,7 @@ void PrintWhatIsWanted() {
 }  // namespace
 
 void OutOfMemoryStop() {
+    EndNet();
     ShowStopScreen();
     try {
         PrintWhatIsWanted();

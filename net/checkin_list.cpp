@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "journal/journal_writer.h"
+
 namespace {
 
 std::array<CheckIn, kLastSlot + 2> slots;
@@ -11,6 +13,8 @@ int pending;
 int first;
 int row;
 int count;
+CheckInStage stage;
+int itemsTaken;
 
 const std::string kDropMark = " *";
 
@@ -50,6 +54,8 @@ const int& pendingStart = pending;
 const int& firstSlot = first;
 const int& scratchRow = row;
 const int& yourCount = count;
+const CheckInStage& checkInStage = stage;
+const int& trafficItemsTaken = itemsTaken;
 
 void StartCheckInList() {
     slots.fill(CheckIn{});
@@ -59,6 +65,8 @@ void StartCheckInList() {
     first = 1;
     row = 0;
     count = 0;
+    stage = CheckInStage::none;
+    itemsTaken = 0;
 }
 
 std::string BaseCall(const std::string& call) {
@@ -108,6 +116,7 @@ void EraseLastOfCallField() {
 void ClearCallField() { slots[current].scratchCall.clear(); }
 
 Batch TakeTypedCall() {
+    Journal("TYPED", {slots[current].scratchCall, std::to_string(current)});
     last = current;
     ++current;
     ++count;
@@ -122,36 +131,56 @@ Batch TakeTypedCall() {
     return Batch::open;
 }
 
-void ClearScratchPad() { row = 0; }
+void ClearScratchPad() {
+    Journal("COMPLETING");
+    row = 0;
+}
 
 void BeginCheckIn() {
     first = current = pending;
     const std::string typed = slots[current].scratchCall;
+    Journal("BEGIN", {std::to_string(current), typed});
+    stage = CheckInStage::begun;
+    itemsTaken = 0;
     slots[current] = CheckIn{};
     slots[current].call = typed;
     slots[current].scratchCall = typed;
 }
 
-void ReplaceTypedCall(const std::string& call) { slots[current].scratchCall = call; }
+void ReplaceTypedCall(const std::string& call) {
+    Journal("TYPED-AS", {call});
+    slots[current].scratchCall = call;
+}
 
-void LogCallAs(const std::string& call) { slots[current].call = call; }
+void LogCallAs(const std::string& call) {
+    Journal("LOGGED-AS", {call});
+    slots[current].call = call;
+}
 
 void SetStation(const std::string& name, const std::string& qth) {
+    Journal("STATION", {name, qth, slots[current].call});
     slots[current].name = name;
     slots[current].qth = qth;
 }
 
 void ScratchPendingCall() {
+    Journal("SCRATCHED", {std::to_string(current), slots[current].call});
+    stage = CheckInStage::none;
     CloseGapAt(current);
     CountDown();
 }
 
 void ReturnToTyping() {
+    Journal("MORE");
+    stage = CheckInStage::none;
     pending = current;
     current = last + 1;
 }
 
 void ConfirmCheckIn() {
+    const CheckIn& slot = slots[current];
+    Journal("CONFIRMED", {std::to_string(current), slot.call, slot.name, slot.qth});
+    stage = CheckInStage::confirmed;
     for (int s = 1; s < current; ++s) {
         if (SameStation(slots[s].call, slots[current].call)) {
             CountDown();
@@ -161,6 +190,8 @@ void ConfirmCheckIn() {
 }
 
 void TakeTrafficItem(int k, const std::string& item, const std::string& time) {
+    Journal("TRAFFIC", {std::to_string(k), item, time, StationCall(slots[current].call)});
+    itemsTaken = k;
     if (k >= 2) {
         const CheckIn& previous = slots[current];
         ++current;
@@ -175,15 +206,31 @@ void TakeTrafficItem(int k, const std::string& item, const std::string& time) {
     slots[current].time = time;
 }
 
-void TakeNoTraffic(const std::string& time) { slots[current].time = time; }
+void TakeNoTraffic(const std::string& time) {
+    Journal("NO-TRAFFIC", {time, slots[current].call});
+    slots[current].time = time;
+}
 
-void CloseCheckIn() { pending = ++current; }
+void CloseCheckIn() {
+    const CheckIn& station = slots[first];
+    Journal("CHECKED-IN", {std::to_string(first), std::to_string(current), station.call,
+                           station.name, station.qth, station.time});
+    stage = CheckInStage::none;
+    pending = ++current;
+}
 
-void TrafficPassed(int slot) { slots[slot].traffic.clear(); }
+void TrafficPassed(int slot) {
+    Journal("PASSED", {std::to_string(slot), slots[slot].call, slots[slot].traffic});
+    slots[slot].traffic.clear();
+}
 
-void CancelTraffic(int slot) { slots[slot].traffic.clear(); }
+void CancelTraffic(int slot) {
+    Journal("CANCELLED", {std::to_string(slot), slots[slot].call, slots[slot].traffic});
+    slots[slot].traffic.clear();
+}
 
 void DropStation(const std::string& station) {
+    Journal("DROPPED", {station});
     for (int s = 1; s <= last; ++s) {
         CheckIn& slot = slots[s];
         if (!IsSlotOf(slot.call, station)) continue;
@@ -193,16 +240,30 @@ void DropStation(const std::string& station) {
     }
 }
 
-void CorrectCall(int slot, const std::string& call) { slots[slot].call = call; }
+void CorrectCall(int slot, const std::string& call) {
+    Journal("CALL-CORRECTED", {std::to_string(slot), call, slots[slot].call});
+    slots[slot].call = call;
+}
 
-void CorrectName(int slot, const std::string& name) { slots[slot].name = name; }
+void CorrectName(int slot, const std::string& name) {
+    Journal("NAME-CORRECTED", {std::to_string(slot), name, slots[slot].name, slots[slot].call});
+    slots[slot].name = name;
+}
 
-void CorrectQth(int slot, const std::string& qth) { slots[slot].qth = qth; }
+void CorrectQth(int slot, const std::string& qth) {
+    Journal("QTH-CORRECTED", {std::to_string(slot), qth, slots[slot].qth, slots[slot].call});
+    slots[slot].qth = qth;
+}
 
-void CorrectTraffic(int slot, const std::string& item) { slots[slot].traffic = item; }
+void CorrectTraffic(int slot, const std::string& item) {
+    Journal("TRAFFIC-CORRECTED",
+            {std::to_string(slot), item, slots[slot].traffic, slots[slot].call});
+    slots[slot].traffic = item;
+}
 
 void RemoveSlot(int slot) {
     const std::string removed = slots[slot].call;
+    Journal("REMOVED", {std::to_string(slot), removed});
     const bool waiting = slot >= pending;
     CloseGapAt(slot);
     --current;

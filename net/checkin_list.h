@@ -29,6 +29,12 @@ extern const int& firstSlot;     // the first slot of the check-in being complet
 extern const int& scratchRow;    // 0-9: the call prompt stands on screen row 10 + scratchRow
 extern const int& yourCount;
 
+// Where the completion of a check-in stands: begun, its call confirmed and its traffic being
+// taken, or none under way.
+enum class CheckInStage { none, begun, confirmed };
+extern const CheckInStage& checkInStage;
+extern const int& trafficItemsTaken;  // by the check-in under way
+
 // An empty list, no call typed, a count of 0.
 void StartCheckInList();
 

@@ -1,16 +1,66 @@
 #include "net/console_state.h"
 
-double previousCount;
+#include "journal/journal_writer.h"
+#include "services/console_services.h"
+
+namespace {
+
+constexpr int kFirstAlertRow = 16;  // the row above the first alert line
+constexpr int kLinesOnAPage = 50;
+
+double previous;
+int alert;
+bool logBegun;
+int page;
+int linesOnPage;
+
+}  // namespace
+
+const double& previousCount = previous;
+const int& alertRow = alert;
+const bool& logSheetBegun = logBegun;
+const int& logPage = page;
+const int& logLinesOnPage = linesOnPage;
+
 bool showFreeSpace;
-int alertRow;
-int logPage;
-int logLinesOnPage;
 
 void StartConsoleState() {
-    StartCheckInList();
-    previousCount = 0;
+    previous = 0;
     showFreeSpace = false;
-    alertRow = 16;
-    logPage = 1;
-    logLinesOnPage = 0;
+    alert = kFirstAlertRow;
+    logBegun = false;
+    page = 1;
+    linesOnPage = 0;
+    StartCheckInList();
+}
+
+void SetPreviousCount(double count) {
+    Journal("PREVIOUS-COUNT", {std::to_string(RoundHalfEven(count))});
+    previous = count;
+}
+
+void ResetAlertRow() {
+    if (alert == kFirstAlertRow) return;
+    Journal("ALERTS-CLEARED");
+    alert = kFirstAlertRow;
+}
+
+void AlertShown(int row, const std::string& text) {
+    Journal("ALERT", {std::to_string(row), text});
+    alert = row;
+}
+
+void LogSheetHeadingPrinted() {
+    Journal("LOG-HEADING");
+    logBegun = true;
+}
+
+bool LogLinePrinted(const std::string& call, const std::string& name, const std::string& qth,
+                    const std::string& time) {
+    Journal("LOG-LINE", {call, name, qth, time, std::to_string(page),
+                         std::to_string(linesOnPage + 1)});
+    if (++linesOnPage < kLinesOnAPage) return false;
+    ++page;
+    linesOnPage = 0;
+    return true;
 }

@@ -1,16 +1,29 @@
-// The working state of one run of the console beside its check-in list: the previous count,
-// the alert row, the log sheet's progress and Alt-M's switch. Nothing of it is saved between
-// runs.
+// The working state of the net beside its check-in list: the previous count, the alert row
+// and the log sheet's progress, each changed by its operation below, which journals it; and
+// Alt-M's switch, which belongs to the run rather than the net.
 #pragma once
+
+#include <string>
 
 #include "net/checkin_list.h"
 
-extern double previousCount;  // 0 when none was given
+extern const double& previousCount;  // 0 when none was given
+extern const int& alertRow;          // the row of the last alert line
+extern const bool& logSheetBegun;    // the first heading is printed
+extern const int& logPage;
+extern const int& logLinesOnPage;
 
 extern bool showFreeSpace;  // Alt-M: the next full drawing shows the free space
-extern int alertRow;        // the row of the last alert line
-extern int logPage;
-extern int logLinesOnPage;
 
 // Every value above, and the check-in list, takes its start value.
 void StartConsoleState();
+
+void SetPreviousCount(double count);
+// The alert rows start again from the top.
+void ResetAlertRow();
+// An alert was shown, its last line on row.
+void AlertShown(int row, const std::string& alert);
+void LogSheetHeadingPrinted();
+// A line of the log sheet was printed. True when it filled the page, which is then counted.
+bool LogLinePrinted(const std::string& call, const std::string& name, const std::string& qth,
+                    const std::string& time);

@@ -1,5 +1,6 @@
 #include "notepad/note_pad.h"
 
+#include "journal/journal_writer.h"
 #include "net/colour_scheme.h"
 #include "net/screen_helpers.h"
 #include "services/console_services.h"
@@ -109,14 +110,13 @@ Step TypeLine() {
             return Step::edit;
         }
         if (commandsWork && ScanCode(key) == kAltC) {
-            for (std::string& each : NotePad) each.clear();
-            lineCount = 0;
+            ClearNotes();
             return Step::redraw;
         }
         if (key == kEnter) {
             if (line.empty()) return Step::close;
             Blanks(c + 3, 8 + Len(line), 1);
-            lineCount = c;
+            StoreNoteLine(c, line);
             return Step::keyHelp;
         }
         if (key == kBackspace) {
@@ -150,15 +150,7 @@ int AskWhichLine() {
     }
 }
 
-// The lines below n move up one place; deleting the line being typed makes the last stored
-// line the one being typed again.
-Step DeleteLine(int n) {
-    for (int i = n; i <= lineCount; ++i) NotePad[i] = NotePad[i + 1];
-    if (n <= lineCount) NotePad[lineCount + 1].clear();
-    --lineCount;
-    return Step::redraw;
-}
-
+// The line is retyped in its place; what it holds when the operator leaves it is kept.
 Step RetypeLine(int n) {
     std::string& line = NotePad[n];
     line.clear();
@@ -168,13 +160,17 @@ Step RetypeLine(int n) {
     for (;;) {
         std::string key = NextKey();
         if (key == kEnter) {
+            RetypeNoteLine(n, line);
             if (line.empty()) return Step::redraw;
             Blanks(n + 3, 8 + Len(line), 1);
             if (Len(line) == kLongestLine) EraseMessage();
             return Step::keyHelp;
         }
         if (key == kBackspace) {
-            if (EraseLastCharacter(n)) return Step::redraw;
+            if (EraseLastCharacter(n)) {
+                RetypeNoteLine(n, line);
+                return Step::redraw;
+            }
             continue;
         }
         AppendKey(line, key);
@@ -205,13 +201,40 @@ Step Edit() {
         std::string key = UpperCase(NextKey());
         if (key == "D") {
             Blanks(23, 1, 79);
-            return DeleteLine(n);
+            DeleteNoteLine(n);
+            return Step::redraw;
         }
         if (key == "R") return RetypeLine(n);
     }
 }
 
 }  // namespace
+
+void StoreNoteLine(int n, const std::string& text) {
+    Journal("NOTE", {std::to_string(n), text});
+    NotePad[n] = text;
+    lineCount = n;
+}
+
+void RetypeNoteLine(int n, const std::string& text) {
+    Journal("NOTE-RETYPED", {std::to_string(n), text});
+    NotePad[n] = text;
+}
+
+// The lines below n move up one place; deleting the line being typed makes the last stored
+// line the one being typed again.
+void DeleteNoteLine(int n) {
+    Journal("NOTE-DELETED", {std::to_string(n), NotePad[n]});
+    for (int i = n; i <= lineCount; ++i) NotePad[i] = NotePad[i + 1];
+    if (n <= lineCount) NotePad[lineCount + 1].clear();
+    --lineCount;
+}
+
+void ClearNotes() {
+    Journal("NOTES-CLEARED");
+    for (std::string& each : NotePad) each.clear();
+    lineCount = 0;
+}
 
 void StartNotePad() {
     for (std::string& line : NotePad) line.clear();

@@ -1,5 +1,6 @@
-// The operator's note pad: up to 15 numbered lines of free text, kept in memory for the
-// whole run and never printed or saved.
+// The operator's note pad: up to 15 numbered lines of free text, never printed. Its lines are
+// typed in place; each change to what it keeps is made by an operation below, which journals
+// it with the rest of the net.
 #pragma once
 
 #include <array>
@@ -13,6 +14,11 @@ extern std::array<std::string, 17> NotePad;
 extern int lineCount;
 // Set by a traffic line just before it opens the pad; the pad clears it when it hands back.
 extern bool notePadFromTraffic;
+
+void StoreNoteLine(int n, const std::string& text);
+void RetypeNoteLine(int n, const std::string& text);
+void DeleteNoteLine(int n);
+void ClearNotes();
 
 // The pad is empty at every start of the program.
 void StartNotePad();

@@ -53,6 +53,12 @@ void PrintText(std::string_view s);
 void PrintNumber(double x);
 void Tab(int column);
 void NewLine();
+// Runs task first whenever the screen is about to be shown, changed or not: what the screen
+// shows done is then done on disk too.
+void BeforeEachPresent(void (*task)());
+// Text on a row, in its colours, for a number of seconds; then the row, the cursor and the
+// colours are as they were.
+void ShowPassingNotice(int row, int column, std::string_view text, int colour, double seconds);
 // The PC equipment byte: bits 4 and 5 both set mean a monochrome display.
 int EquipmentByte();
 
@@ -206,6 +212,28 @@ void InjectWriteFailure(long long afterBytes, int errnum);
 // True when the named file can take what is written to it: the file itself when it is
 // there, and its directory, where a rewrite of it or a file not there yet is made.
 bool CanWrite(const std::string& name);
+
+// ---- The net's journal: a file appended to while a net runs ----------------------------
+// The functions give 0, or the run-time error code of what failed (61 a full disk, 70 no
+// permission, 57 any other input/output error ...).
+
+// A new file holding these bytes: made whole beside its place, on disk, and only then given
+// its name, which it never takes from a file that has it already (58).
+int CreateWholeFile(const std::string& name, std::string_view bytes);
+// Keeps the named file open to append to, until CloseAppendedFile or the next open.
+int OpenToAppend(const std::string& name);
+// The bytes are on disk at the end of the file when it returns 0. An append that fails is
+// cut back off, so that the file only ever holds whole appends.
+int AppendDurably(std::string_view bytes);
+void CloseAppendedFile();
+// The whole of the named file, Ctrl-Z and all.
+int ReadAllBytes(const std::string& name, std::string& bytes);
+// Another name, in the same directory or one below it; a name that is taken is never
+// taken over (58).
+int RenameFile(const std::string& from, const std::string& to);
+// A directory made unless it is there already.
+int MakeDirectory(const std::string& name);
+bool FileExists(const std::string& name);
 
 // ---- Printer ------------------------------------------------------------------------------
 // The printer receives whole lines. When a line fails, the printer trouble handler decides:

@@ -10,6 +10,7 @@ constexpr int kBadFileNumber = 52;
 constexpr int kFileNotFound = 53;
 constexpr int kBadFileMode = 54;
 constexpr int kDeviceIoError = 57;
+constexpr int kFileAlreadyExists = 58;
 constexpr int kDiskFull = 61;
 constexpr int kBadFileName = 64;
 constexpr int kTooManyFiles = 67;

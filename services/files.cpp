@@ -17,6 +17,7 @@
 
 #include "services/large_pages.h"
 #include "services/parallel_work.h"
+#include "services/services_internal.h"
 
 namespace {
 
@@ -42,25 +43,6 @@ struct OpenFile {
 
 OpenFile file;
 
-int CodeForErrno(int errnum) {
-    switch (errnum) {
-    case ENOENT: return kFileNotFound;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return kDiskFull;
-    case EACCES:
-    case EPERM:
-    case EROFS: return kPermissionDenied;
-    case EMFILE:
-    case ENFILE: return kTooManyFiles;
-    case ENAMETOOLONG: return kBadFileName;
-    case ENOTDIR: return kPathNotFound;
-    case EISDIR: return kPathFileAccessError;
-    case ENOMEM: return kOutOfMemory;
-    default: return kDeviceIoError;
-    }
-}
-
 [[noreturn]] void RaiseErrno() { RaiseError(CodeForErrno(errno)); }
 
 // Closes fd after a failure on it, reporting the failure, not the close.
@@ -82,19 +64,6 @@ void CloseDescriptor() {
 // A failure the tests inject: after this many more bytes, file writes fail with this errno.
 long long writesBeforeFailure = -1;
 int injectedErrno = 0;
-
-ssize_t WriteSome(int fd, const char* bytes, size_t count) {
-    if (writesBeforeFailure < 0) return write(fd, bytes, count);
-    if (writesBeforeFailure == 0) {
-        writesBeforeFailure = -1;
-        errno = injectedErrno;
-        return -1;
-    }
-    count = std::min(count, static_cast<size_t>(writesBeforeFailure));
-    ssize_t n = write(fd, bytes, count);
-    if (n > 0) writesBeforeFailure -= n;
-    return n;
-}
 
 // Writes the buffered bytes; on failure reports the errno, leaving recovery to the caller.
 bool WritePending() {
@@ -268,6 +237,39 @@ void ConsumeDelimiter() {
 bool IsFieldEnd(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
 }  // namespace
+
+int CodeForErrno(int errnum) {
+    switch (errnum) {
+    case ENOENT: return kFileNotFound;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return kDiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS: return kPermissionDenied;
+    case EMFILE:
+    case ENFILE: return kTooManyFiles;
+    case ENAMETOOLONG: return kBadFileName;
+    case ENOTDIR: return kPathNotFound;
+    case EISDIR: return kPathFileAccessError;
+    case ENOMEM: return kOutOfMemory;
+    default: return kDeviceIoError;
+    }
+}
+
+ssize_t WriteSome(int fd, const char* bytes, size_t count) {
+    if (writesBeforeFailure < 0) return write(fd, bytes, count);
+    if (writesBeforeFailure == 0) {
+        writesBeforeFailure = -1;
+        errno = injectedErrno;
+        return -1;
+    }
+    count = std::min(count, static_cast<size_t>(writesBeforeFailure));
+    ssize_t n = write(fd, bytes, count);
+    if (n > 0) writesBeforeFailure -= n;
+    return n;
+}
+
 
 void OpenForReading(const std::string& name) {
     CloseAll();

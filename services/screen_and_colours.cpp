@@ -26,6 +26,7 @@ void ScrollUp() {
 // right after a wait is shown whole at the next one.
 constexpr long long kPresentationInterval = 40;  // milliseconds
 long long lastShown = 0;  // the last presentation, or the end of the last wait
+void (*beforePresent)() = nullptr;
 
 long long MillisecondsNow() { return static_cast<long long>(theClock->Elapsed() * 1000); }
 
@@ -63,6 +64,7 @@ void ShowCursor(bool visible) {
 }
 
 void PresentIfChanged() {
+    if (beforePresent != nullptr) beforePresent();
     if (!screenChanged) return;
     theDevice->Present(screen);
     screenChanged = false;
@@ -127,3 +129,23 @@ void NewLine() {
 }
 
 int EquipmentByte() { return theDevice->EquipmentByte(); }
+
+void BeforeEachPresent(void (*task)()) { beforePresent = task; }
+
+void ShowPassingNotice(int row, int column, std::string_view text, int colour, double seconds) {
+    Cell (&cells)[kColumns] = screen.cells[row - 1];
+    Cell saved[kColumns];
+    std::copy(std::begin(cells), std::end(cells), saved);
+    const int cursorRow = screen.cursorRow, cursorColumn = screen.cursorColumn;
+    const int colourBefore = foreground;
+    Locate(row, column);
+    SetColour(colour);
+    // Kept off the row's last column, from which the cursor would move on to the next row.
+    PrintText(text.substr(0, std::max(0, kColumns - column)));
+    Delay(seconds);
+    std::copy(std::begin(saved), std::end(saved), cells);
+    screen.cursorRow = cursorRow;
+    screen.cursorColumn = cursorColumn;
+    foreground = colourBefore;
+    screenChanged = true;
+}

@@ -3,6 +3,10 @@
 // printer's line at the start and the end of a program.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
+
 #include "services/device.h"
 
 // The devices that StartServices installed.
@@ -29,3 +33,10 @@ void WaitEnded();
 void StartPrinter();
 // Sends a line begun and not yet ended, as a program ends.
 void FinishPrinterLine();
+
+// ---- Files --------------------------------------------------------------------------------
+
+// The run-time error code of a failed file operation's errno.
+int CodeForErrno(int errnum);
+// write(), through the failures the tests inject (InjectWriteFailure).
+ssize_t WriteSome(int fd, const char* bytes, size_t count);

@@ -1,5 +1,6 @@
 #include "stationtools/sort_command.h"
 
+#include "journal/journal_writer.h"
 #include "net/colour_scheme.h"
 #include "services/console_services.h"
 #include "stations/station_sort.h"
@@ -27,6 +28,7 @@ void SortStationFile(SortMode mode) {
 }
 
 Entry SortCommand() {
+    Journal("SORTED");
     SortStationFile(SortMode::command);
     return Entry::ShowMainScreen;
 }

@@ -157,7 +157,7 @@ void RunOutOfMemory(Scenario& s, double previous = 0) {
                {"QQ1AB+", "ANNA", "NORTHTOWN", "T2", "19:31:10", ""},
                {"QQ1AB+", "ANNA", "NORTHTOWN", "T3", "19:31:20", ""},
                {"QQ2CD", "BOB", "SOUTHTOWN", "", "19:32:00", ""}});
-    previousCount = previous;
+    SetPreviousCount(previous);
     s.device.freeSpace = 499;
     s.alt('M');
 }
@@ -296,7 +296,7 @@ TEST(RunTimeErrors, EachPlaceReportsItsOwnMarker) {
              s.device.printer.FailAt(2, 24);
              ReportFailureOf(s, [] {
                  printLogSheet = 1;
-                 logLinesOnPage = 49;
+                 for (int line = 1; line <= 49; ++line) LogLinePrinted("", "", "", "");
                  PutOnList({{"QQ1AB", "ANNA", "NORTHTOWN", "", "19:30:00", ""}});
                  PrintCheckInLine(1);
              });
@@ -385,7 +385,7 @@ TEST(RunTimeErrors, ATimeOutIsReportedAndTheProgramStartsAgain) {
     s.writeFile("NET.CFG", kLogSheetOn);
     s.stationFile({"QQ1ABC,ANNA,NORTHTOWN"});
     s.start().type(" ");
-    previousCount = 5;
+    SetPreviousCount(5);
     // The same failure twice in a row: each run reached the main screen, so each restarts.
     for (int time = 1; time <= 2; ++time) {
         s.device.printer.FailAt(s.device.printer.linesSent + 1, 24);

@@ -183,7 +183,7 @@ TEST(LogLine, TheFiftiethLineIsFollowedByThePageHeader) {
     s.stationFile(kStations);
     s.start();
     printLogSheet = 1;
-    logLinesOnPage = 49;
+    for (int line = 1; line <= 49; ++line) LogLinePrinted("", "", "", "");
     s.type("ABC").enter().enter().enter().enter();
     const std::string& printed = s.device.printer.bytes;
     std::string line = LogLine("QQ1ABC", "ANNA", "NORTHTOWN");

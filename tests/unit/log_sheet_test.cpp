@@ -104,7 +104,7 @@ TEST_F(LogSheetTest, ClosingBlockWithoutAndWithAPreviousCount) {
                              closingLine);
 
     s.device.printer.bytes.clear();
-    previousCount = 12;
+    SetPreviousCount(12);
     PrintClosingBlock();
     EXPECT_EQ(Printed(), "\r\n" + Blanks(9) + kRule + "\r\n" + Blanks(29) +
                              "PREVIOUS COUNT WAS 12 \r\n" + Blanks(29) + "MY COUNT WAS 7 \r\n" +

@@ -1,0 +1,216 @@
+#include "journal/journal_format.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+constexpr std::string_view kFirstKind = "JOURNAL";
+
+std::array<uint32_t, 256> MakeCrcTable() {
+    std::array<uint32_t, 256> table{};
+    for (uint32_t n = 0; n < 256; ++n) {
+        uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}
+
+uint32_t Crc32(std::string_view bytes) {
+    static const std::array<uint32_t, 256> table = MakeCrcTable();
+    uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) c = table[(c ^ b) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+std::string CheckOf(std::string_view body) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", Crc32(body));
+    return text;
+}
+
+void AppendEscaped(std::string& out, std::string_view field) {
+    for (unsigned char c : field) {
+        switch (c) {
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\\': out += "\\\\"; break;
+        default:
+            if (c < 32 || c == 127) {
+                char hex[5];
+                std::snprintf(hex, sizeof hex, "\\x%02X", c);
+                out += hex;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::optional<std::string> Unescaped(std::string_view field) {
+    std::string out;
+    for (size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\') {
+            out += field[i];
+            continue;
+        }
+        if (++i == field.size()) return std::nullopt;
+        switch (field[i]) {
+        case 't': out += '\t'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case '\\': out += '\\'; break;
+        case 'x': {
+            if (i + 2 >= field.size()) return std::nullopt;
+            int high = HexDigit(field[i + 1]), low = HexDigit(field[i + 2]);
+            if (high < 0 || low < 0) return std::nullopt;
+            out += static_cast<char>(high * 16 + low);
+            i += 2;
+            break;
+        }
+        default: return std::nullopt;
+        }
+    }
+    return out;
+}
+
+struct Decoded {
+    JournalLine line;
+    bool lastOfAction;
+};
+
+bool IsKind(std::string_view kind) {
+    if (kind.empty()) return false;
+    for (char c : kind)
+        if (!((c >= 'A' && c <= 'Z') || c == '-')) return false;
+    return true;
+}
+
+// One line without its line end; nothing when its check or its form is wrong.
+std::optional<Decoded> DecodeLine(std::string_view text) {
+    size_t tab = text.rfind('\t');
+    if (tab == std::string_view::npos || text.size() - tab != 10) return std::nullopt;
+    const char mark = text[tab + 1];
+    if (mark != '=' && mark != '+') return std::nullopt;
+    std::string_view body = text.substr(0, tab);
+    if (text.substr(tab + 2) != CheckOf(body)) return std::nullopt;
+
+    std::vector<std::string> parts;
+    for (size_t start = 0;;) {
+        size_t end = body.find('\t', start);
+        std::optional<std::string> part =
+            Unescaped(body.substr(start, end == std::string_view::npos ? end : end - start));
+        if (!part) return std::nullopt;
+        parts.push_back(std::move(*part));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    if (parts.size() < 3 || !IsKind(parts[0])) return std::nullopt;
+    Decoded decoded{{parts[0], parts[1], parts[2], {}}, mark == '='};
+    decoded.line.fields.assign(parts.begin() + 3, parts.end());
+    return decoded;
+}
+
+int VersionOf(const JournalLine& first) {
+    if (first.kind != kFirstKind || first.fields.empty()) return 0;
+    const std::string& v = first.fields[0];
+    if (v.empty() || v.size() > 6) return 0;
+    int version = 0;
+    for (char c : v) {
+        if (c < '0' || c > '9') return 0;
+        version = version * 10 + (c - '0');
+    }
+    return version;
+}
+
+}  // namespace
+
+std::string EncodeLine(const JournalLine& line, bool lastOfAction) {
+    std::string body;
+    AppendEscaped(body, line.kind);
+    for (const std::string* part : {&line.date, &line.time}) {
+        body += '\t';
+        AppendEscaped(body, *part);
+    }
+    for (const std::string& field : line.fields) {
+        body += '\t';
+        AppendEscaped(body, field);
+    }
+    return body + '\t' + (lastOfAction ? '=' : '+') + CheckOf(body) + '\n';
+}
+
+JournalRead ReadJournal(std::string_view bytes) {
+    JournalRead read;
+    // The lines of an action not yet complete, and where each ends.
+    std::vector<JournalLine> action;
+    std::vector<size_t> actionEnds;
+    size_t at = 0;
+    bool first = true;
+    while (at < bytes.size()) {
+        size_t end = bytes.find('\n', at);
+        const bool complete = end != std::string_view::npos;
+        std::optional<Decoded> decoded;
+        if (complete) decoded = DecodeLine(bytes.substr(at, end - at));
+        const size_t next = complete ? end + 1 : bytes.size();
+
+        if (first) {
+            // Only the first line tells a journal from any other file.
+            first = false;
+            int version = decoded ? VersionOf(decoded->line) : 0;
+            if (version == 0) {
+                read.status = JournalRead::Status::notJournal;
+                return read;
+            }
+            read.version = version;
+            if (version > kJournalVersion) {
+                read.status = JournalRead::Status::newer;
+                return read;
+            }
+            read.status = JournalRead::Status::whole;
+        }
+
+        if (!decoded) {
+            // Anything after the bad line but blanks or NULs (what a crash leaves past the
+            // end of a file) makes it damaged rather than torn.
+            bool onlyTheTail = bytes.find_first_not_of(std::string_view("\0 \n", 3), next) ==
+                               std::string_view::npos;
+            if (!onlyTheTail) {
+                read.status = JournalRead::Status::damaged;
+                for (size_t p = at; p < bytes.size();) {
+                    size_t e = bytes.find('\n', p);
+                    ++read.unusedLines;
+                    p = e == std::string_view::npos ? bytes.size() : e + 1;
+                }
+                read.unusedLines += static_cast<int>(action.size());
+            }
+            return read;
+        }
+        action.push_back(std::move(decoded->line));
+        actionEnds.push_back(next);
+        if (decoded->lastOfAction) {
+            for (JournalLine& line : action) read.lines.push_back(std::move(line));
+            read.lineEnds.insert(read.lineEnds.end(), actionEnds.begin(), actionEnds.end());
+            action.clear();
+            actionEnds.clear();
+        }
+        at = next;
+    }
+    if (read.status == JournalRead::Status::empty && !bytes.empty())
+        read.status = JournalRead::Status::notJournal;
+    return read;
+}
+
+bool NetHasEnded(const JournalRead& journal) {
+    return !journal.lines.empty() && journal.lines.back().kind == "END";
+}

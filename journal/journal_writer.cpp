@@ -1,0 +1,144 @@
+#include "journal/journal_writer.h"
+
+#include <vector>
+
+#include "services/console_services.h"
+
+std::string journalName = kJournalName;
+
+namespace {
+
+bool netOpen = false;
+bool replaying = false;
+bool flushing = false;
+// The journal is there and open to append to; until then a write makes it first.
+bool fileOpen = false;
+bool fileMade = false;
+std::string netDate, netTime;  // when the net began, for its name in NETS/
+// The lines of the action under way, and of any before it that could not be written.
+std::vector<JournalLine> pending;
+// How many of them the last write that failed held: the next try waits for a new action.
+size_t triedAndFailed = 0;
+JournalTroubleHandler trouble = nullptr;
+
+std::string Reason(int code) {
+    switch (code) {
+    case kDiskFull: return "DISK FULL";
+    case kPermissionDenied: return "NO PERMISSION TO WRITE";
+    case kFileNotFound: return "THE FILE IS GONE";
+    default: return "INPUT/OUTPUT ERROR";
+    }
+}
+
+std::string Encoded(const std::vector<JournalLine>& lines) {
+    std::string bytes;
+    for (size_t i = 0; i < lines.size(); ++i) bytes += EncodeLine(lines[i], i + 1 == lines.size());
+    return bytes;
+}
+
+int Write(const std::string& bytes) {
+    if (!fileMade) {
+        if (int code = CreateWholeFile(journalName, bytes); code != 0) return code;
+        fileMade = true;
+        fileOpen = OpenToAppend(journalName) == 0;
+        return 0;
+    }
+    if (!fileOpen) {
+        if (int code = OpenToAppend(journalName); code != 0) return code;
+        fileOpen = true;
+    }
+    return AppendDurably(bytes);
+}
+
+// Before the operator is shown the screen, the actions it shows done are on disk.
+void FlushJournal() {
+    if (flushing || pending.size() == triedAndFailed) return;
+    flushing = true;
+    if (int code = Write(Encoded(pending)); code == 0) {
+        pending.clear();
+        triedAndFailed = 0;
+    } else {
+        triedAndFailed = pending.size();
+        if (trouble != nullptr) trouble(Reason(code));
+    }
+    flushing = false;
+}
+
+JournalLine LineNow(const std::string& kind, std::vector<std::string> fields) {
+    return JournalLine{kind, Date(), Time(), std::move(fields)};
+}
+
+void Open(const std::string& name, bool made, const JournalLine& netLine) {
+    CloseAppendedFile();
+    journalName = name;
+    netDate = netLine.date;
+    netTime = netLine.time;
+    netOpen = true;
+    fileMade = made;
+    fileOpen = false;
+    pending.clear();
+    triedAndFailed = 0;
+    BeforeEachPresent(FlushJournal);
+}
+
+}  // namespace
+
+void OpenNewNet(const std::string& name, std::initializer_list<std::string> settings) {
+    std::vector<std::string> fields = {"tallyrig", TALLYRIG_VERSION};
+    fields.insert(fields.end(), settings);
+    const JournalLine net = LineNow("NET", fields);
+    Open(name, false, net);
+    pending = {LineNow("JOURNAL", {std::to_string(kJournalVersion)}), net};
+    FlushJournal();
+}
+
+void ContinueNet(const std::string& name, const JournalLine& netLine) {
+    Open(name, true, netLine);
+}
+
+void EndNet() {
+    if (!netOpen) return;
+    Journal("END");
+    FlushJournal();
+    const bool whole = pending.empty();
+    LeaveNet();
+    // A journal not all on disk stays, to be carried on.
+    if (whole) FileEndedNet(journalName, netDate, netTime);
+}
+
+void LeaveNet() {
+    FlushJournal();
+    CloseAppendedFile();
+    netOpen = false;
+    fileOpen = false;
+    pending.clear();
+    triedAndFailed = 0;
+}
+
+void FileEndedNet(const std::string& name, const std::string& date, const std::string& time) {
+    if (MakeDirectory(kNetsDirectory) != 0) return;
+    for (int suffix = 1; suffix < 1000; ++suffix) {
+        const std::string archived = kNetsDirectory + "/" + ArchiveName(date, time, suffix);
+        if (RenameFile(name, archived) != kFileAlreadyExists) return;
+    }
+}
+
+bool NetIsOpen() { return netOpen; }
+
+void Journal(const std::string& kind, std::initializer_list<std::string> fields) {
+    if (!netOpen || replaying) return;
+    pending.push_back(LineNow(kind, fields));
+}
+
+void BeginReplay() { replaying = true; }
+void EndReplay() { replaying = false; }
+
+void SetJournalTroubleHandler(JournalTroubleHandler handler) { trouble = handler; }
+
+std::string ArchiveName(const std::string& date, const std::string& time, int suffix) {
+    // MM-DD-YYYY and HH:MM:SS become YYYY-MM-DD-HHMM, which sorts by the net's start.
+    std::string name = date.substr(6, 4) + "-" + date.substr(0, 5) + "-" + time.substr(0, 2) +
+                       time.substr(3, 2);
+    if (suffix > 1) name += "-" + std::to_string(suffix);
+    return name + ".JNL";
+}

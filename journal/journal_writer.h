@@ -1,0 +1,41 @@
+// The writer of the net's journal. The operations that change the net each write their line
+// here; the lines of one operator's action reach the disk together, in one write and one
+// flush, before the screen that shows the action done is shown. While a journal is replayed,
+// the operations it calls write nothing.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "journal/journal_format.h"
+
+// The net's journal is NET.JNL, or another name when NET.JNL is not one of ours.
+extern std::string journalName;
+
+// A new net: its journal is made with its first two lines. The settings are written as they
+// are, "NAME=VALUE".
+void OpenNewNet(const std::string& name, std::initializer_list<std::string> settings);
+// A net carried on: its journal, whose NET line is given, is appended to from its end.
+void ContinueNet(const std::string& name, const JournalLine& netLine);
+// The end line is written and the journal goes to NETS/, named after the net's start. A
+// journal that could not be written whole stays where it is, to be carried on.
+void EndNet();
+// The net is left as it stands, to be carried on at the next start.
+void LeaveNet();
+// A journal whose net ended goes to NETS/.
+void FileEndedNet(const std::string& name, const std::string& date, const std::string& time);
+bool NetIsOpen();
+
+// The line of one operation, with the time it is made at.
+void Journal(const std::string& kind, std::initializer_list<std::string> fields = {});
+
+// What the operations do while a journal is replayed through them.
+void BeginReplay();
+void EndReplay();
+
+// Written when the journal cannot be written: the reason in words, such as "DISK FULL".
+using JournalTroubleHandler = void (*)(const std::string& reason);
+void SetJournalTroubleHandler(JournalTroubleHandler handler);
+
+// The journal's name in NETS/ for a net that started at date (MM-DD-YYYY) and time.
+std::string ArchiveName(const std::string& date, const std::string& time, int suffix);

@@ -1,0 +1,135 @@
+#include "services/console_services.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "services/services_internal.h"
+
+namespace {
+
+int appended = -1;  // the file OpenToAppend keeps open
+
+int Failure() { return CodeForErrno(errno); }
+
+// The directory a name stands in, for its own fsync.
+std::string DirectoryOf(const std::string& name) {
+    size_t slash = name.rfind('/');
+    return slash == std::string::npos ? "." : name.substr(0, slash);
+}
+
+void SyncDirectoryOf(const std::string& name) {
+    int dir = open(DirectoryOf(name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    fsync(dir);
+    close(dir);
+}
+
+int WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = WriteSome(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return Failure();
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return 0;
+}
+
+// Gives name to the file at from, unless a file has that name already.
+int LinkWithoutReplacing(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno == EEXIST) return kFileAlreadyExists;
+    if (errno != EINVAL && errno != ENOSYS) return Failure();
+    // A file system without the exclusive rename: a hard link is just as exclusive.
+    if (link(from.c_str(), to.c_str()) != 0)
+        return errno == EEXIST ? kFileAlreadyExists : Failure();
+    unlink(from.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int CreateWholeFile(const std::string& name, std::string_view bytes) {
+    // Named as the rewrites of the other files name theirs, so that the same clean-up knows it.
+    size_t slash = name.rfind('/');
+    std::string temp = DirectoryOf(name) + "/." + name.substr(slash + 1) + ".tmp." +
+                       std::to_string(getpid()) + ".XXXXXX";
+    int fd = mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return Failure();
+    mode_t mask = umask(0);
+    umask(mask);
+    int code = WriteAll(fd, bytes);
+    if (code == 0 && (fchmod(fd, 0666 & ~mask) != 0 || fsync(fd) != 0)) code = Failure();
+    if (close(fd) != 0 && code == 0) code = Failure();
+    if (code == 0) code = LinkWithoutReplacing(temp, name);
+    if (code != 0) {
+        unlink(temp.c_str());
+        return code;
+    }
+    SyncDirectoryOf(name);
+    return 0;
+}
+
+int OpenToAppend(const std::string& name) {
+    CloseAppendedFile();
+    appended = open(name.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY);
+    return appended < 0 ? Failure() : 0;
+}
+
+int AppendDurably(std::string_view bytes) {
+    if (appended < 0) return kBadFileNumber;
+    off_t before = lseek(appended, 0, SEEK_END);
+    if (before < 0) return Failure();
+    int code = WriteAll(appended, bytes);
+    if (code == 0 && fdatasync(appended) != 0) code = Failure();
+    if (code != 0 && ftruncate(appended, before) == 0) fdatasync(appended);
+    return code;
+}
+
+void CloseAppendedFile() {
+    if (appended >= 0) close(appended);
+    appended = -1;
+}
+
+int ReadAllBytes(const std::string& name, std::string& bytes) {
+    bytes.clear();
+    int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return Failure();
+    char chunk[1 << 16];
+    for (;;) {
+        ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            int code = n < 0 ? Failure() : 0;
+            close(fd);
+            return code;
+        }
+        bytes.append(chunk, static_cast<size_t>(n));
+    }
+}
+
+int RenameFile(const std::string& from, const std::string& to) {
+    int code = LinkWithoutReplacing(from, to);
+    if (code != 0) return code;
+    SyncDirectoryOf(to);
+    SyncDirectoryOf(from);
+    return 0;
+}
+
+int MakeDirectory(const std::string& name) {
+    if (mkdir(name.c_str(), 0777) == 0) {
+        SyncDirectoryOf(name);
+        return 0;
+    }
+    struct stat info;
+    if (errno == EEXIST && stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return 0;
+    return errno == EEXIST ? kPathFileAccessError : Failure();
+}
+
+bool FileExists(const std::string& name) {
+    struct stat info;
+    return lstat(name.c_str(), &info) == 0;
+}
