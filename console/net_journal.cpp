@@ -284,6 +284,10 @@ Found OfferToResume(const std::string& name) {
         return LeftAlone("IS NOT THE JOURNAL OF A NET");
 
     const JournalLine& net = journal.lines[1];
+    if (journal.lines.size() == 2 && journal.status == JournalRead::Status::whole) {
+        // A net that a failed start opened and nothing was done in: nothing to carry on.
+        return RemoveFile(name) == 0 ? Found{Found::free, ""} : LeftAlone("CANNOT BE REMOVED");
+    }
     if (NetHasEnded(journal)) {
         // It ended, but did not reach its place: it goes there now.
         FileEndedNet(name, net.date, net.time);

@@ -234,6 +234,9 @@ int RenameFile(const std::string& from, const std::string& to);
 // A directory made unless it is there already.
 int MakeDirectory(const std::string& name);
 bool FileExists(const std::string& name);
+int RemoveFile(const std::string& name);
+// For the tests: InjectWriteFailure for these files.
+void InjectJournalWriteFailure(long long afterBytes, int errnum);
 
 // ---- Printer ------------------------------------------------------------------------------
 // The printer receives whole lines. When a line fails, the printer trouble handler decides:

@@ -61,15 +61,14 @@ void CloseDescriptor() {
     file.fd = -1;
 }
 
-// A failure the tests inject: after this many more bytes, file writes fail with this errno.
-long long writesBeforeFailure = -1;
-int injectedErrno = 0;
+// A failure the tests inject into the files' writes.
+InjectedFailure injected;
 
 // Writes the buffered bytes; on failure reports the errno, leaving recovery to the caller.
 bool WritePending() {
     size_t done = 0;
     while (done < file.pending.size()) {
-        ssize_t n = WriteSome(file.fd, file.pending.data() + done, file.pending.size() - done);
+        ssize_t n = WriteSome(file.fd, file.pending.data() + done, file.pending.size() - done, injected);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -257,16 +256,16 @@ int CodeForErrno(int errnum) {
     }
 }
 
-ssize_t WriteSome(int fd, const char* bytes, size_t count) {
-    if (writesBeforeFailure < 0) return write(fd, bytes, count);
-    if (writesBeforeFailure == 0) {
-        writesBeforeFailure = -1;
-        errno = injectedErrno;
+ssize_t WriteSome(int fd, const char* bytes, size_t count, InjectedFailure& failure) {
+    if (failure.afterBytes < 0) return write(fd, bytes, count);
+    if (failure.afterBytes == 0) {
+        failure.afterBytes = -1;
+        errno = failure.errnum;
         return -1;
     }
-    count = std::min(count, static_cast<size_t>(writesBeforeFailure));
+    count = std::min(count, static_cast<size_t>(failure.afterBytes));
     ssize_t n = write(fd, bytes, count);
-    if (n > 0) writesBeforeFailure -= n;
+    if (n > 0) failure.afterBytes -= n;
     return n;
 }
 
@@ -488,8 +487,7 @@ bool LockFile(const std::string& name) {
 }
 
 void InjectWriteFailure(long long afterBytes, int errnum) {
-    writesBeforeFailure = afterBytes;
-    injectedErrno = errnum;
+    injected = {afterBytes, errnum};
 }
 
 bool CanWrite(const std::string& name) {

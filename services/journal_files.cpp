@@ -12,6 +12,7 @@
 namespace {
 
 int appended = -1;  // the file OpenToAppend keeps open
+InjectedFailure injected;
 
 int Failure() { return CodeForErrno(errno); }
 
@@ -30,7 +31,7 @@ void SyncDirectoryOf(const std::string& name) {
 
 int WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        ssize_t n = WriteSome(fd, bytes.data(), bytes.size());
+        ssize_t n = WriteSome(fd, bytes.data(), bytes.size(), injected);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return Failure();
         bytes.remove_prefix(static_cast<size_t>(n));
@@ -127,6 +128,14 @@ int MakeDirectory(const std::string& name) {
     struct stat info;
     if (errno == EEXIST && stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return 0;
     return errno == EEXIST ? kPathFileAccessError : Failure();
+}
+
+void InjectJournalWriteFailure(long long afterBytes, int errnum) { injected = {afterBytes, errnum}; }
+
+int RemoveFile(const std::string& name) {
+    if (unlink(name.c_str()) != 0) return Failure();
+    SyncDirectoryOf(name);
+    return 0;
 }
 
 bool FileExists(const std::string& name) {

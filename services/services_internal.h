@@ -38,5 +38,11 @@ void FinishPrinterLine();
 
 // The run-time error code of a failed file operation's errno.
 int CodeForErrno(int errnum);
-// write(), through the failures the tests inject (InjectWriteFailure).
-ssize_t WriteSome(int fd, const char* bytes, size_t count);
+// A write failure that a test injects: once afterBytes more bytes are written, the next write
+// fails with errnum, once. Off while afterBytes is below 0.
+struct InjectedFailure {
+    long long afterBytes = -1;
+    int errnum = 0;
+};
+// write(), through the injected failure.
+ssize_t WriteSome(int fd, const char* bytes, size_t count, InjectedFailure& failure);

@@ -57,6 +57,11 @@ Scenario& Scenario::startAtTitle() {
 
 Scenario& Scenario::passTitle() { return wait(5); }
 
+Scenario& Scenario::continueNet(char answer) {
+    expectRow(10, 15, "A NET WAS IN PROGRESS WHEN THE PROGRAM LAST STOPPED:");
+    return type(std::string(1, answer));
+}
+
 Scenario& Scenario::startProgram(std::function<void()> program) {
     if (beforeStart) beforeStart();
     device.StartProgram([this, program] {

@@ -38,6 +38,8 @@ public:
     Scenario& startAtTitle();
     // Waits out the title screen's 5 seconds.
     Scenario& passTitle();
+    // Answers the question that offers to continue the net in progress, once it is asked.
+    Scenario& continueNet(char answer);
     // Runs any program on the headless device the same way.
     Scenario& startProgram(std::function<void()> program);
 

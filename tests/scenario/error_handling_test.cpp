@@ -380,27 +380,34 @@ TEST(RunTimeErrors, ThePlainWordsOfEveryFailureFitTheirRow) {
 
 // ---- The report and the restart ----------------------------------------------------------
 
-TEST(RunTimeErrors, ATimeOutIsReportedAndTheProgramStartsAgain) {
+TEST(RunTimeErrors, ATimeOutIsReportedAndTheProgramStartsAgainWithTheNetCarriedOn) {
     Scenario s;
     s.writeFile("NET.CFG", kLogSheetOn);
-    s.stationFile({"QQ1ABC,ANNA,NORTHTOWN"});
+    s.stationFile({"QQ1ABC,ANNA,NORTHTOWN", "QQ2DEF,BERT,SOUTHTOWN"});
     s.start().type(" ");
-    SetPreviousCount(5);
+    s.f2().type("5").enter();
     // The same failure twice in a row: each run reached the main screen, so each restarts.
-    for (int time = 1; time <= 2; ++time) {
+    for (const char* call : {"ABC", "DEF"}) {
         s.device.printer.FailAt(s.device.printer.linesSent + 1, 24);
-        s.type("ABC").enter().enter().enter().enter();  // the check-in's log line
+        s.type(call).enter().enter().enter().enter();  // the check-in's log line
         ExpectReport(s.pauseScreen(), 24, 310);
         EXPECT_EQ(s.device.clock.sleeps.back(), 5);
         EXPECT_FALSE(s.ended());
         s.expectRow(8, 29, "Tallyrig Program");
-        s.passTitle().type(" ");
+        // The check-in was confirmed when its line failed: its traffic is asked for again,
+        // with no second heading and no second TOP OF FORM.
+        s.passTitle().continueNet('Y');
+        s.expectRow(8, 20, "WHAT IS THE TRAFFIC? (IF NONE - PRESS ENTER)");
+        const size_t printed = s.device.printer.bytes.size();
+        s.enter();
         EXPECT_TRUE(OnMainScreen(s)) << s.screenText();
-        // All of the run is lost.
-        EXPECT_EQ(previousCount, 0);
+        EXPECT_EQ(s.device.printer.bytes.find("NET LOG", printed), std::string::npos);
+        EXPECT_EQ(previousCount, 5);
         EXPECT_FALSE(quitting);
         EXPECT_EQ(printLogSheet, 1);
     }
+    s.expectRow(23, 35, "YOUR COUNT:  2 ");
+    EXPECT_EQ(logLinesOnPage, 2);
 }
 
 TEST(RunTimeErrors, AFailureAtEveryStartEndsTheProgram) {

@@ -162,7 +162,10 @@ TEST_P(KillPoints, AKilledRewriteLeavesTheOldFileOrTheNewOneWhole) {
     for (const auto& entry : std::filesystem::directory_iterator(directory))
         files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"NET-LOG.DAT", "NET.CFG"}));
+    // The console's net ended with its quit: its journal went to NETS/.
+    std::vector<std::string> expected = {"NET-LOG.DAT", "NET.CFG"};
+    if (GetParam() == Program::quitSort) expected.push_back("NETS");
+    EXPECT_EQ(files, expected);
     std::printf("kills: %d left the old file, %d the new one; rewrite %lld ms\n", oldKept, newWhole,
                 static_cast<long long>(
                     std::chrono::duration_cast<std::chrono::milliseconds>(rewrite).count()));

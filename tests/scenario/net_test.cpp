@@ -169,16 +169,18 @@ TEST(FailingDisk, AFailedAppendChangesNothingOnDiskAndTheStationIsAddedOnceLater
             InjectWriteFailure(failAt, errnum);
             s.enter();
             InjectWriteFailure(-1, 0);
-            s.passTitle();  // the restart begins with the title screen
+            // The restart begins with the title screen, and the net is carried on.
+            s.passTitle().continueNet('Y');
             EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), KnownLines()) << failAt;
-            // The error restarted the program: the check-in list and the notes are gone, the
-            // station file is read afresh.
-            s.expectRow(23, 35, "YOUR COUNT:  0 ");
+            // The station file is read afresh; the note is kept, and the call whose station
+            // could not be saved waits in its batch, still counted.
+            s.expectRow(23, 35, "YOUR COUNT:  1 ");
             EXPECT_EQ(StationCount(), 20);
-            EXPECT_EQ(lineCount, 0);
+            EXPECT_EQ(lineCount, 1);
 
-            s.type("QQ5NEW").enter().enter().enter().type("dan").enter().type("lake").enter();
+            s.enter().enter().type("dan").enter().type("lake").enter();
             s.enter();
+            s.expectRow(23, 35, "YOUR COUNT:  1 ");
             EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), KnownLines() + line) << failAt;
             s.type("NEW").enter().enter();
             s.expectRow(2, 25, "QQ5NEW, DAN IN LAKE");

@@ -236,10 +236,12 @@ TEST(Quit, AFailedWriteOfTheSortedFileEndsTheProgramWithTheOldFileKept) {
         EXPECT_EQ(s.row(14), std::string(80, ' '));
         s.expectColour(12, 40, kGrey, kBlack);
         EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), old);
-        int files = 0;
-        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(s.directory))
-            ++files;
-        EXPECT_EQ(files, 2) << "only NET.CFG and NET-LOG.DAT";
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(s.directory))
+            files.push_back(entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        // The net ended before the sort: its journal is in NETS/.
+        EXPECT_EQ(files, (std::vector<std::string>{"NET-LOG.DAT", "NET.CFG", "NETS"}));
     }
 }
 

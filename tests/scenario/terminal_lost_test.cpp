@@ -12,11 +12,12 @@ namespace {
 
 const std::string kStations = "QQ2B,BEN,B\r\nQQ1A,ANNA,A\r\nQQ2A,ABE,C\r\nQA9Z,ZED,D\r\n";
 
-int FilesIn(const std::string& directory) {
-    int files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory))
-        ++files;
-    return files;
+std::vector<std::string> FilesIn(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // Log sheet, sort at quit and clock all chosen: a quit would print, rewrite and run the clock.
@@ -34,7 +35,9 @@ void ExpectEndedWithoutQuitting(Scenario& s) {
     EXPECT_EQ(s.device.printer.bytes, "") << "no closing block";
     EXPECT_TRUE(s.device.shellCommands.empty()) << "no clock program";
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), kStations) << "no sort at quit";
-    EXPECT_EQ(FilesIn(s.directory), 2) << "NET.CFG and NET-LOG.DAT only";
+    // The net's journal stays for the next start to carry the net on.
+    EXPECT_EQ(FilesIn(s.directory),
+              (std::vector<std::string>{"NET-LOG.DAT", "NET.CFG", "NET.JNL"}));
 }
 
 TEST(TerminalLost, OnTheMainScreenWithABatchOpenTheConsoleEndsAtOnce) {
@@ -81,7 +84,7 @@ TEST(TerminalLost, LogsortEndsWithTheFileAsItWas) {
     EXPECT_EQ(sortUtilityReport, "THE TERMINAL WENT AWAY - NET-LOG.DAT WAS NOT CHANGED");
     EXPECT_EQ(sortUtilitySummary, "");
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), kStations);
-    EXPECT_EQ(FilesIn(s.directory), 1);
+    EXPECT_EQ(FilesIn(s.directory), std::vector<std::string>{"NET-LOG.DAT"});
 }
 
 }  // namespace
