@@ -196,10 +196,12 @@ void ShowJournalLeftAlone(const std::string& name, const std::string& why,
     NextKey();
 }
 
-// The check-ins on the list, further traffic slots not counted, and the last one's line.
+// The check-ins on the list, the one whose traffic was being taken with them; further traffic
+// slots are not counted.
 int CheckInsListed() {
+    const int end = checkInStage == CheckInStage::confirmed ? currentSlot + 1 : pendingStart;
     int n = 0;
-    for (int s = 1; s < pendingStart; ++s)
+    for (int s = 1; s < end; ++s)
         if (!IsFurtherSlot(CheckInList[s].call)) ++n;
     return n;
 }
@@ -207,7 +209,7 @@ int CheckInsListed() {
 std::string HowFarItGot(const JournalRead& journal, size_t replayed) {
     const JournalLine* last = nullptr;
     for (size_t i = 0; i < replayed; ++i)
-        if (journal.lines[i].kind == "CHECKED-IN") last = &journal.lines[i];
+        if (journal.lines[i].kind == "CONFIRMED") last = &journal.lines[i];
     const int n = CheckInsListed();
     if (n == 0 || last == nullptr) {
         const JournalLine& net = journal.lines[1];
