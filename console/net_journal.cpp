@@ -187,7 +187,7 @@ void ShowCentred(int row, const std::string& text) {
 // A journal left alone: the operator learns why, and where this net is kept instead.
 void ShowJournalLeftAlone(const std::string& name, const std::string& why,
                           const std::string& insteadName) {
-    SetColour(colours.highlight);
+    SetColour(colours.highlight, colours.background);
     ClearScreen();
     ShowCentred(10, name + " " + why + ":");
     ShowCentred(12, "IT IS LEFT AS IT IS, AND THIS NET IS SAVED IN " + insteadName + ".");
@@ -221,7 +221,7 @@ std::string HowFarItGot(const JournalRead& journal, size_t replayed) {
 }
 
 bool AskToContinue(const std::string& howFar, int unusedLines, const std::string& setAside) {
-    SetColour(colours.highlight);
+    SetColour(colours.highlight, colours.background);
     ClearScreen();
     ShowCentred(10, "A NET WAS IN PROGRESS WHEN THE PROGRAM LAST STOPPED:");
     ShowCentred(12, howFar);

@@ -107,7 +107,6 @@ void EndNet() {
 }
 
 void LeaveNet() {
-    FlushJournal();
     CloseAppendedFile();
     netOpen = false;
     fileOpen = false;

@@ -20,7 +20,8 @@ void ContinueNet(const std::string& name, const JournalLine& netLine);
 // The end line is written and the journal goes to NETS/, named after the net's start. A
 // journal that could not be written whole stays where it is, to be carried on.
 void EndNet();
-// The net is left as it stands, to be carried on at the next start.
+// The net is left as its journal has it on disk, to be carried on at the next start; lines
+// not written by now are dropped with the screen that would have shown them done.
 void LeaveNet();
 // A journal whose net ended goes to NETS/.
 void FileEndedNet(const std::string& name, const std::string& date, const std::string& time);

@@ -57,6 +57,8 @@ Scenario& Scenario::startAtTitle() {
 
 Scenario& Scenario::passTitle() { return wait(5); }
 
+Scenario& Scenario::killAndStartAgain() { return startAtTitle().passTitle(); }
+
 Scenario& Scenario::continueNet(char answer) {
     expectRow(10, 15, "A NET WAS IN PROGRESS WHEN THE PROGRAM LAST STOPPED:");
     return type(std::string(1, answer));

@@ -38,6 +38,9 @@ public:
     Scenario& startAtTitle();
     // Waits out the title screen's 5 seconds.
     Scenario& passTitle();
+    // The program killed where it waits, as SIGKILL or a hang-up would leave it, and started
+    // again in the same directory, up to the end of the title screen.
+    Scenario& killAndStartAgain();
     // Answers the question that offers to continue the net in progress, once it is asked.
     Scenario& continueNet(char answer);
     // Runs any program on the headless device the same way.

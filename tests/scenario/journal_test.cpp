@@ -1,0 +1,325 @@
+// The net's journal seen from the operator's side: a net killed on any screen is offered at
+// the next start and comes back whole; its end files it in NETS/; a damaged journal is carried
+// on up to its damage and set aside; a file that is not ours is never touched; and a journal
+// that cannot be written warns and loses nothing once it can.
+#include <cerrno>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "harness/checkins.h"
+#include "harness/scenario.h"
+#include "journal/journal_format.h"
+#include "net/console_state.h"
+#include "notepad/note_pad.h"
+#include "services/console_services.h"
+
+namespace {
+
+constexpr int kYellow = 14, kBlink = 16, kBlue = 1;
+
+const std::vector<std::string> kStations = {"QQ1ABC,ANNA,NORTHTOWN", "QQ2DEF,BOB,SOUTHTOWN",
+                                            "QQ3GHI,EVA,EASTTOWN"};
+
+// What the operator can see of a net: the list, the traffic, the counts and the note pad.
+struct NetOnScreen {
+    std::string list, traffic, counts, notes;
+    bool operator==(const NetOnScreen&) const = default;
+};
+
+void PrintTo(const NetOnScreen& net, std::ostream* os) {
+    *os << "list:\n" << net.list << "traffic:\n" << net.traffic << "counts: " << net.counts
+        << "\nnotes:\n" << net.notes;
+}
+
+// From the main screen, and back to it.
+NetOnScreen ReadNet(Scenario& s) {
+    NetOnScreen net;
+    s.alt('L');
+    net.list = s.screenText();
+    s.enter();
+    s.alt('T');
+    net.traffic = s.screenText();
+    s.enter();
+    s.alt('P');
+    net.notes = s.screenText();
+    s.enter();
+    net.counts = s.row(23);  // as the main screen is drawn afresh
+    return net;
+}
+
+// A net with something of every kind: a previous count, check-ins with traffic, a new
+// station, a note, and a batch of two calls typed and not yet completed.
+void RunANet(Scenario& s) {
+    s.f2().type("12").enter();
+    CheckInKnown(s, "QQ1ABC", {"NORTHTOWN RADIOGRAM"});
+    CheckInKnown(s, "QQ2DEF", {"ONE", "TWO"});
+    CheckInNew(s, "QQ7NEW", "DAN", "LAKE");
+    s.alt('P').type("CALL QQ9 AT 2000").enter().enter();
+    s.type("QQ3GHI").enter().type("QQ1ABC").enter();
+}
+
+std::vector<std::string> FilesIn(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string LastLineKind(const std::string& bytes) {
+    const JournalRead read = ReadJournal(bytes);
+    return read.lines.empty() ? "" : read.lines.back().kind;
+}
+
+// ---- Carried on -------------------------------------------------------------------------------
+
+TEST(Resume, AKilledNetComesBackAsItWas) {
+    Scenario s;
+    s.stationFile(kStations).start();
+    RunANet(s);
+    const NetOnScreen before = ReadNet(s);
+
+    s.killAndStartAgain();
+    s.expectRow(10, 15, "A NET WAS IN PROGRESS WHEN THE PROGRAM LAST STOPPED:");
+    s.expectRow(12, 18, "3 CHECK-INS, THE LAST AT 19:30 ON 12-20-2026.");
+    s.expectRow(16, 21, "DO YOU WISH TO CONTINUE THAT NET (Y/N)?");
+    s.expectColour(10, 15, kYellow, kBlue);
+    EXPECT_EQ(s.row(14), std::string(80, ' '));
+    s.type("X");
+    EXPECT_EQ(s.takeSounds(), kWarningBeep);
+    s.type("y");
+    ExpectMainScreen(s, 12);  // below the two calls typed
+    EXPECT_EQ(ReadNet(s), before);
+    s.expectRow(23, 4, "PREVIOUS COUNT:  12 ");
+    s.expectRow(23, 35, "YOUR COUNT:  5 ");
+
+    // The batch typed before the kill is still open: Enter completes it.
+    s.enter().enter().enter();
+    s.expectRow(2, 25, "QQ1ABC, ANNA IN NORTHTOWN");
+}
+
+TEST(Resume, AKillWhileTrafficIsTakenGoesOnWithTheNextItem) {
+    Scenario s;
+    s.stationFile(kStations).start();
+    s.type("QQ2DEF").enter().enter().enter().type("ONE").enter().type("TWO").enter();
+    s.killAndStartAgain().continueNet('Y');
+    s.expectRow(2, 25, "QQ2DEF, BOB IN SOUTHTOWN");
+    s.expectRow(8, 20, "WHAT IS THE TRAFFIC? (IF NONE - PRESS ENTER)");
+    s.expectRow(11, 30, " 1 ONE");
+    s.expectRow(12, 30, " 2 TWO");
+    s.expectRow(13, 30, " 3 _");
+    s.type("THREE").enter().enter();
+    ExpectMainScreen(s);
+    s.alt('L');
+    s.expectRow(5, 10, "QQ2DEF    BOB            SOUTHTOWN           ONE");
+    s.expectRow(6, 10, "QQ2DEF+   BOB            SOUTHTOWN           TWO");
+    s.expectRow(7, 10, "QQ2DEF+   BOB            SOUTHTOWN           THREE");
+    s.expectRow(9, 28, "END OF LIST SO FAR.....");
+}
+
+TEST(Resume, ACallNotYetConfirmedWaitsInItsBatch) {
+    Scenario s;
+    s.stationFile(kStations).start();
+    s.type("QQ1ABC").enter().type("QQ2DEF").enter().enter();  // on QQ1ABC's confirmation
+    s.killAndStartAgain();
+    s.expectRow(12, 13, "NO CHECK-INS YET; THE NET BEGAN AT 19:30 ON 12-20-2026.");
+    s.type("Y");
+    ExpectMainScreen(s);
+    s.expectRow(23, 35, "YOUR COUNT:  2 ");
+    s.enter();
+    s.expectRow(2, 25, "QQ1ABC, ANNA IN NORTHTOWN");
+    s.enter().enter();
+    s.expectRow(2, 25, "QQ2DEF, BOB IN SOUTHTOWN");
+}
+
+TEST(Resume, TheLogSheetGoesOnWhereItStopped) {
+    Scenario s;
+    s.writeFile("NET.CFG", " 1 \r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n");
+    s.stationFile(kStations).start().type(" ");  // TOP OF FORM
+    for (int line = 1; line <= 48; ++line) LogLinePrinted("", "", "", "");
+    CheckInKnown(s, "QQ1ABC");
+    const std::string printed = s.device.printer.bytes;
+    s.killAndStartAgain().continueNet('Y');
+    ExpectMainScreen(s);  // no TOP OF FORM asked
+    EXPECT_EQ(s.device.printer.bytes, printed) << "no second heading";
+    EXPECT_EQ(logLinesOnPage, 49);
+    CheckInKnown(s, "QQ2DEF");
+    EXPECT_EQ(logPage, 2);
+    EXPECT_EQ(logLinesOnPage, 0);
+    EXPECT_NE(s.device.printer.bytes.find("Page  2", printed.size()), std::string::npos);
+}
+
+// An error's restart, which lost the net before, now offers it as a kill does.
+TEST(Resume, TheRestartAfterAnErrorOffersTheNet) {
+    Scenario s;
+    s.stationFile(kStations).start();
+    CheckInKnown(s, "QQ1ABC");
+    InjectWriteFailure(0, EACCES);
+    CheckInNew(s, "QQ7NEW", "DAN", "LAKE");
+    InjectWriteFailure(-1, 0);
+    s.expectRow(8, 29, "Tallyrig Program");
+    EXPECT_EQ(RowOf(s.pauseScreen(), 14).substr(19, 26), "ERROR # 70 at MARKER # 220");
+    s.passTitle().continueNet('Y');
+    s.expectRow(23, 35, "YOUR COUNT:  2 ");
+    s.alt('L');
+    s.expectRow(5, 10, "QQ1ABC");
+}
+
+// ---- Ended ------------------------------------------------------------------------------------
+
+TEST(NetEnd, EachWayToQuitFilesTheNetUnderItsStart) {
+    const struct {
+        const char* way;
+        std::vector<std::string> keys;
+    } ways[] = {
+        {"Alt-Q Y", {ExtendedKey(kAltQ), "Y"}},
+        {"Alt-W", {ExtendedKey(kAltW)}},
+        {"Ctrl-Q", {"\x11"}},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        Scenario s;
+        s.stationFile(kStations).start();
+        CheckInKnown(s, "QQ1ABC");
+        for (const std::string& key : way.keys) s.key(key);
+        ASSERT_TRUE(s.ended());
+        EXPECT_FALSE(s.fileExists("NET.JNL"));
+        EXPECT_EQ(LastLineKind(s.fileBytes("NETS/2026-12-20-1930.JNL")), "END");
+    }
+}
+
+TEST(NetEnd, TheOutOfMemoryStopEndsTheNet) {
+    Scenario s;
+    s.stationFile(kStations).start();
+    CheckInKnown(s, "QQ1ABC");
+    s.device.freeSpace = 499;
+    s.alt('M').type("N");
+    ASSERT_TRUE(s.ended());
+    EXPECT_EQ(LastLineKind(s.fileBytes("NETS/2026-12-20-1930.JNL")), "END");
+}
+
+TEST(NetEnd, NoClosesTheNetAndANewOneBegins) {
+    Scenario s;
+    s.stationFile(kStations).start();
+    CheckInKnown(s, "QQ1ABC");
+    s.killAndStartAgain().continueNet('N');
+    ExpectMainScreen(s);
+    s.expectRow(23, 35, "YOUR COUNT:  0 ");
+    EXPECT_EQ(LastLineKind(s.fileBytes("NETS/2026-12-20-1930.JNL")), "END");
+    EXPECT_EQ(LastLineKind(s.fileBytes("NET.JNL")), "NET");
+    // Two nets that began in one minute.
+    s.key("\x11");
+    EXPECT_EQ(FilesIn(s.directory + "/NETS"),
+              (std::vector<std::string>{"2026-12-20-1930-2.JNL", "2026-12-20-1930.JNL"}));
+}
+
+// ---- Damaged and foreign journals --------------------------------------------------------------
+
+TEST(DamagedJournal, IsCarriedOnUpToTheDamageAndSetAside) {
+    Scenario s;
+    s.stationFile(kStations).start();
+    CheckInKnown(s, "QQ1ABC");
+    const size_t firstCheckIn = s.fileBytes("NET.JNL").size();
+    CheckInKnown(s, "QQ2DEF");
+    CheckInKnown(s, "QQ3GHI");
+    s.device.StopProgram();
+    std::string damaged = s.fileBytes("NET.JNL");
+    damaged[firstCheckIn + 3] ^= 0x20;  // in QQ2DEF's first line
+    s.writeFile("NET.JNL", damaged);
+
+    s.startAtTitle().passTitle();
+    s.expectRow(12, 19, "1 CHECK-IN, THE LAST AT 19:30 ON 12-20-2026.");
+    s.expectRow(14, 8, "");
+    EXPECT_NE(s.row(14).find("LINES OF ITS JOURNAL COULD NOT BE USED: SEE NET.JNL.DAMAGED"),
+              std::string::npos)
+        << s.row(14);
+    EXPECT_EQ(s.fileBytes("NET.JNL.DAMAGED"), damaged);
+    EXPECT_EQ(s.fileBytes("NET.JNL"), damaged.substr(0, firstCheckIn));
+    s.type("Y");
+    s.expectRow(23, 35, "YOUR COUNT:  1 ");
+    CheckInKnown(s, "QQ2DEF");
+    EXPECT_EQ(ReadJournal(s.fileBytes("NET.JNL")).status, JournalRead::Status::whole);
+}
+
+TEST(ForeignJournal, IsLeftAsItIsAndTheNetGoesUnderAnotherName) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* why;
+    } cases[] = {
+        {"not a journal", "MY OWN NOTES\n", "NET.JNL IS NOT THE JOURNAL OF A NET:"},
+        {"a newer journal", EncodeLine({"JOURNAL", "12-20-2026", "19:00:00", {"2"}}, true),
+         "NET.JNL WAS WRITTEN BY A NEWER VERSION OF THE PROGRAM:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scenario s;
+        s.stationFile(kStations).writeFile("NET.JNL", c.bytes).start();
+        EXPECT_NE(s.row(10).find(c.why), std::string::npos) << s.screenText();
+        EXPECT_NE(s.row(12).find("IT IS LEFT AS IT IS, AND THIS NET IS SAVED IN NET2.JNL."),
+                  std::string::npos)
+            << s.screenText();
+        s.enter();
+        ExpectMainScreen(s);
+        CheckInKnown(s, "QQ1ABC");
+        EXPECT_EQ(s.fileBytes("NET.JNL"), c.bytes);
+        s.killAndStartAgain().continueNet('Y');
+        s.expectRow(23, 35, "YOUR COUNT:  1 ");
+        s.key("\x11");
+        EXPECT_EQ(s.fileBytes("NET.JNL"), c.bytes);
+        EXPECT_FALSE(s.fileExists("NET2.JNL"));
+        EXPECT_TRUE(s.fileExists("NETS/2026-12-20-1930.JNL"));
+    }
+}
+
+// ---- A journal that cannot be written -----------------------------------------------------------
+
+TEST(JournalTrouble, AWarningForThreeSecondsAndNothingLostOnceItCanBeWritten) {
+    const struct {
+        int errnum;
+        const char* warning;
+    } cases[] = {
+        {ENOSPC, "THE NET IS NOT BEING SAVED: DISK FULL"},
+        {EROFS, "THE NET IS NOT BEING SAVED: NO PERMISSION TO WRITE"},
+        {EIO, "THE NET IS NOT BEING SAVED: INPUT/OUTPUT ERROR"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.warning);
+        Scenario s;
+        s.stationFile(kStations).start();
+        const std::string row24 = s.row(24);
+        // Twice in a row the write fails: the warning comes each time, and the net goes on.
+        for (const char* call : {"QQ1ABC", "QQ2DEF"}) {
+            InjectJournalWriteFailure(0, c.errnum);
+            const size_t pauses = s.device.pauseScreens.size();
+            s.type(call).enter();
+            ASSERT_EQ(s.device.pauseScreens.size(), pauses + 1);
+            const int column = (80 - Len(c.warning)) / 2 + 1;
+            EXPECT_EQ(PausedText(s, 24, column, Len(c.warning)), c.warning);
+            EXPECT_EQ(s.pauseScreen().cells[23][column - 1].fg, kYellow + kBlink);
+            EXPECT_EQ(s.device.clock.sleeps.back(), 3);
+            EXPECT_EQ(s.row(24), row24);
+            EXPECT_EQ(s.cursorRow(), 10 + scratchRow);
+        }
+        EXPECT_EQ(ReadJournal(s.fileBytes("NET.JNL")).lines.size(), 2u);
+        s.type("QQ3GHI").enter();
+        EXPECT_EQ(ReadJournal(s.fileBytes("NET.JNL")).lines.size(), 5u);
+        s.killAndStartAgain().continueNet('Y');
+        s.expectRow(23, 35, "YOUR COUNT:  3 ");
+    }
+}
+
+TEST(JournalTrouble, AJournalThatCannotBeMadeAtTheStartIsMadeAtTheNextAction) {
+    Scenario s;
+    s.stationFile(kStations);
+    InjectJournalWriteFailure(0, ENOSPC);
+    s.start();
+    EXPECT_NE(RowOf(s.pauseScreen(), 24).find("THE NET IS NOT BEING SAVED: DISK FULL"),
+              std::string::npos);
+    EXPECT_FALSE(s.fileExists("NET.JNL"));
+    s.type("QQ1ABC").enter();
+    EXPECT_EQ(ReadJournal(s.fileBytes("NET.JNL")).lines.size(), 3u);
+}
+
+}  // namespace
