@@ -26,7 +26,7 @@ first_start_in_black_and_white 7 0
 
 # Once more, from an empty directory, on a terminal that has no colours at all.
 tmux_ kill-server
-rm -f "$E2E_DIR"/* "$E2E_META"/exit.status "$E2E_META"/stty.*
+rm -rf "$E2E_DIR"/* "$E2E_META"/exit.status "$E2E_META"/stty.*
 E2E_TERM=vt100 e2e_start "$TALLYRIG"
 first_start_in_black_and_white default default
 echo "PASS"

@@ -2,9 +2,10 @@
 # A NET-LOG.DAT the operator cannot write, in a real terminal, for an operator without root:
 # a test run as root runs the console as nobody, since root may write anything. The title
 # screen warns for its five seconds, and the net goes on as ever. With the file read-only
-# the first new station is reported and the console starts again; with its directory
-# read-only the sort at quit cannot replace the file, and the console ends with the report's
-# words left on the terminal. NET-LOG.DAT stays as it was.
+# the first new station is reported and the console starts again, with the net carried on;
+# with its directory read-only the net's journal cannot be made either, and the sort at quit
+# cannot replace the file: the console ends with the report's words left on the terminal.
+# NET-LOG.DAT stays as it was.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 TALLYRIG=$(realpath "$1")
@@ -25,7 +26,7 @@ start_warned() {
     rm -f "$E2E_META/exit.status"
     chmod 755 "$E2E_DIR"
     printf '%s' "$1" >"$E2E_DIR/NET.CFG"
-    rm -f "$E2E_DIR/NET-LOG.DAT"
+    rm -rf "$E2E_DIR/NET-LOG.DAT" "$E2E_DIR/NET.JNL" "$E2E_DIR/NETS"
     printf '%s' "$STATIONS" >"$E2E_DIR/NET-LOG.DAT"
     ((${#operator[@]} == 0)) || chown -R nobody:nogroup "$E2E_DIR"
     chmod "$2" "$E2E_DIR/NET-LOG.DAT"
@@ -37,10 +38,11 @@ start_warned() {
     wait_for "ENTER CALL?"
 }
 
+# expect_files_unchanged FILES: NET-LOG.DAT as it was, and only these files beside it.
 expect_files_unchanged() {
     cmp -s "$E2E_DIR/NET-LOG.DAT" <(printf '%s' "$STATIONS") ||
         fail "NET-LOG.DAT changed: $(od -c "$E2E_DIR/NET-LOG.DAT")"
-    [[ $(ls -A "$E2E_DIR" | tr '\n' ' ') == "NET-LOG.DAT NET.CFG " ]] ||
+    [[ $(ls -A "$E2E_DIR" | tr '\n' ' ') == "$1" ]] ||
         fail "files left behind: $(ls -A "$E2E_DIR")"
 }
 
@@ -63,15 +65,20 @@ expect_at 14 20 "ERROR # 70 at MARKER # 220"
 expect_at 15 20 "NET-LOG.DAT COULD NOT BE WRITTEN: PERMISSION DENIED"
 wait_for "Tallyrig Program"
 expect_at 25 10 "NET-LOG.DAT CANNOT BE WRITTEN: NEW STATIONS WILL NOT BE SAVED"
+wait_for "DO YOU WISH TO CONTINUE THAT NET (Y/N)?"
+send_keys y
 wait_for "ENTER CALL?"
+expect_at 23 35 "YOUR COUNT:  1 "  # the call waits in its batch
 send_keys M-w
 expect_exited 0
-expect_files_unchanged
+expect_files_unchanged "NET-LOG.DAT NET.CFG NETS "
 
 # ---- The directory read-only: the sort at quit fails, and the console ends -----------------
 
 start_warned $' 1 \r\n 1 \r\n 0 \r\n 0 \r\n 1 \r\n' 644 555
 send_keys M-w
+# The end of the net cannot be written either: the warning, and the quit goes on.
+wait_for "THE NET IS NOT BEING SAVED: NO PERMISSION TO WRITE"
 wait_for "PLEASE REPORT THE FOLLOWING TO THE AUTHOR...."
 expect_at 14 20 "ERROR # 70 at MARKER # 230"
 expect_at 15 20 "NET-LOG.DAT COULD NOT BE WRITTEN: PERMISSION DENIED"
@@ -79,5 +86,5 @@ expect_at 17 20 "THE PROGRAM COULD NOT QUIT CLEANLY AND ENDS HERE;"
 send_keys Space
 expect_exited 1
 expect_row 1 "tallyrig: NET-LOG.DAT COULD NOT BE WRITTEN: PERMISSION DENIED"
-expect_files_unchanged
+expect_files_unchanged "NET-LOG.DAT NET.CFG "
 echo "PASS"

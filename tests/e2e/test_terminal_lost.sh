@@ -60,7 +60,8 @@ def expect_ended(what, console, directory):
         if f.read() != STATIONS:
             fail(what + ": NET-LOG.DAT changed")
     left = sorted(os.listdir(directory))
-    if left != ["NET-LOG.DAT", "NET.CFG"]:
+    # The net's journal, once the net has begun, stays for the next start to carry it on.
+    if left not in (["NET-LOG.DAT", "NET.CFG"], ["NET-LOG.DAT", "NET.CFG", "NET.JNL"]):
         fail("%s: files left behind: %s" % (what, left))
     shutil.rmtree(directory)
 
