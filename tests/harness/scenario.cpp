@@ -1,5 +1,6 @@
 #include "harness/scenario.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -105,6 +106,14 @@ Scenario& Scenario::wait(double seconds) {
 }
 
 std::string Scenario::row(int row) const { return text(row, 1, kColumns); }
+
+std::vector<std::string> FilesIn(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::vector<std::string> NumberedStations(int n) {
     std::vector<std::string> lines;

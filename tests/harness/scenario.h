@@ -96,6 +96,9 @@ private:
     size_t soundsTaken = 0;
 };
 
+// The names in a directory, sorted.
+std::vector<std::string> FilesIn(const std::string& directory);
+
 // Station file lines QQ1ABC,NAME1,TOWN1 to QQnABC,NAMEn,TOWNn.
 std::vector<std::string> NumberedStations(int n);
 

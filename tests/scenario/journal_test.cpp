@@ -59,14 +59,6 @@ void RunANet(Scenario& s) {
     s.type("QQ3GHI").enter().type("QQ1ABC").enter();
 }
 
-std::vector<std::string> FilesIn(const std::string& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 std::string LastLineKind(const std::string& bytes) {
     const JournalRead read = ReadJournal(bytes);
     return read.lines.empty() ? "" : read.lines.back().kind;

@@ -236,12 +236,9 @@ TEST(Quit, AFailedWriteOfTheSortedFileEndsTheProgramWithTheOldFileKept) {
         EXPECT_EQ(s.row(14), std::string(80, ' '));
         s.expectColour(12, 40, kGrey, kBlack);
         EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), old);
-        std::vector<std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(s.directory))
-            files.push_back(entry.path().filename().string());
-        std::sort(files.begin(), files.end());
         // The net ended before the sort: its journal is in NETS/.
-        EXPECT_EQ(files, (std::vector<std::string>{"NET-LOG.DAT", "NET.CFG", "NETS"}));
+        EXPECT_EQ(FilesIn(s.directory),
+                  (std::vector<std::string>{"NET-LOG.DAT", "NET.CFG", "NETS"}));
     }
 }
 

@@ -12,14 +12,6 @@ namespace {
 
 const std::string kStations = "QQ2B,BEN,B\r\nQQ1A,ANNA,A\r\nQQ2A,ABE,C\r\nQA9Z,ZED,D\r\n";
 
-std::vector<std::string> FilesIn(const std::string& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Log sheet, sort at quit and clock all chosen: a quit would print, rewrite and run the clock.
 void StartWithEverythingChosen(Scenario& s) {
     s.writeFile("NET-LOG.DAT", kStations);
