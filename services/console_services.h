@@ -152,6 +152,13 @@ double FreeStringSpace();
 // only when CloseAll succeeds, so a failure at any byte leaves the old file whole; what
 // rewrites that never finished left behind is removed then. A file opened for appending is
 // cut back to its old length when the append fails. Reading, a Ctrl-Z ends the data.
+// Only a plain file is read or written: a pipe, a device, a socket or a directory is 75 at
+// once, and never waited on. A name that is a symbolic link stands for the file it leads
+// to: that file is rewritten, beside it, and the link stays a link.
+
+// The file a name stands for: its symbolic links followed, a relative one from the link's
+// own directory, to a name that is no link (and may not be there yet).
+std::string PathBehind(const std::string& name);
 
 void OpenForReading(const std::string& name);
 void OpenForWriting(const std::string& name);
@@ -184,7 +191,8 @@ private:
 };
 // The named file's bytes up to the end of its data, read in one go rather than field by
 // field: a long file in several pieces at once, on as many processors. A file that cannot
-// be read raises its error (53 when it is missing), as OpenForReading does. A file that
+// be read raises its error (53 when it is missing, 75 when it is no plain file), as
+// OpenForReading does. A file that
 // grows while it is read is read as long as it was; one that shrinks, up to where a piece
 // of it was found missing.
 FileBytes ReadFileBytes(const std::string& name);
@@ -197,8 +205,9 @@ void CloseAll();
 // Drops the open file without finishing it: a write in progress leaves no trace.
 void AbandonFile();
 // An advisory lock that keeps the named file for this program for the rest of the run, so
-// that a second program cannot rewrite it without what this one adds. False when another
-// program holds it. What killed rewrites of the file left behind is removed.
+// that a second program cannot rewrite it without what this one adds, whatever name it
+// knows the file by. False when another program holds it. What killed rewrites of the file
+// left behind is removed.
 bool LockFile(const std::string& name);
 // For the tests: once file writes have taken afterBytes more bytes, the next write fails
 // with errnum (ENOSPC, EIO ...), once.

@@ -3,6 +3,10 @@
 // printer's line at the start and the end of a program.
 #pragma once
 
+#include <string>
+
+#include <sys/stat.h>
+
 #include "services/device.h"
 
 // The devices that StartServices installed.
@@ -29,3 +33,9 @@ void WaitEnded();
 void StartPrinter();
 // Sends a line begun and not yet ended, as a program ends.
 void FinishPrinterLine();
+
+// ---- Files --------------------------------------------------------------------------------
+
+// Opens path (O_CREAT makes it 0666 less the umask) as the plain file it must be, with what
+// fstat says of it: anything else raises 75 without a read or write that could wait on it.
+int OpenPlainFile(const std::string& path, int flags, struct stat& info);

@@ -276,3 +276,22 @@ answer_no_log_sheet_no_sort() {
     type_text Y
     wait_for "ENTER CALL?"
 }
+
+# Checks in a station not in NET-LOG.DAT, with its name and QTH and no traffic, from the
+# main screen back to it.
+check_in_new_station() {
+    type_text "$1"
+    send_keys Enter
+    send_keys Enter
+    wait_for "HIT [ENTER] IF THE ABOVE CALL SIGN IS CORRECT."
+    send_keys Enter
+    wait_for "WHAT IS THE NAME?"
+    type_text "$2"
+    send_keys Enter
+    wait_for "WHAT IS THE QTH?"
+    type_text "$3"
+    send_keys Enter
+    wait_for "WHAT IS THE TRAFFIC?"
+    send_keys Enter
+    expect_row 10 "                       ENTER CALL? _"
+}
