@@ -192,9 +192,8 @@ private:
 // The named file's bytes up to the end of its data, read in one go rather than field by
 // field: a long file in several pieces at once, on as many processors. A file that cannot
 // be read raises its error (53 when it is missing, 75 when it is no plain file), as
-// OpenForReading does. A file that
-// grows while it is read is read as long as it was; one that shrinks, up to where a piece
-// of it was found missing.
+// OpenForReading does. A file that grows while it is read is read as long as it was; one
+// that shrinks, up to where a piece of it was found missing.
 FileBytes ReadFileBytes(const std::string& name);
 double ReadNumberItem();
 bool AtEnd();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -38,7 +39,8 @@ struct OpenFile {
     // come after the new lines.
     std::string tail;
     off_t oldLength = 0;
-    // What a rewrite gives the new file of the old one's; -1 leaves the owner or group be.
+    // The old file's mode, owner and group, which a rewrite gives the new one; -1 for an
+    // owner or group that is not the old file's to keep.
     mode_t permissions = 0;
     uid_t owner = static_cast<uid_t>(-1);
     gid_t group = static_cast<gid_t>(-1);
@@ -136,9 +138,14 @@ bool ReadWholeFile(int fd, const struct stat& info, std::string& data) {
 std::string DirectoryOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
 std::string BaseOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
-int OpenDirectoryOf(const std::string& path) {
+// The directory that holds path, as a name that can be opened.
+std::string DirectoryName(const std::string& path) {
     const std::string directory = DirectoryOf(path);
-    return open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return directory.empty() ? "." : directory;
+}
+
+int OpenDirectoryOf(const std::string& path) {
+    return open(DirectoryName(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 // A rewrite goes to ".NAME.tmp.PID.XXXXXX" beside the file. The name says whose it is, so
@@ -323,8 +330,8 @@ bool IsFieldEnd(char c) { return c == ',' || c == '\r' || c == '\n'; }
 }  // namespace
 
 int OpenPlainFile(const std::string& path, int flags, struct stat& info) {
-    // Looked at before it is opened, so that a device is not even opened, and again after,
-    // for one put in its place meanwhile, whose open O_NONBLOCK keeps from waiting.
+    // Looked at before it is opened, so that a device is never opened, and again once open,
+    // for one put in its place meanwhile: O_NONBLOCK keeps that open from waiting on a pipe.
     if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) RaiseError(kPathFileAccessError);
     int fd = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) RaiseErrno();
@@ -342,11 +349,11 @@ std::string PathBehind(const std::string& name) {
     for (int links = 0; links < 40; ++links) {
         struct stat info;
         if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
-        std::string target(static_cast<size_t>(info.st_size) + 1, '\0');
-        ssize_t length = readlink(path.c_str(), target.data(), target.size());
-        if (length <= 0 || static_cast<size_t>(length) >= target.size()) break;
-        target.resize(static_cast<size_t>(length));
-        path = target.front() == '/' ? target : DirectoryOf(path) + target;
+        char target[PATH_MAX];
+        ssize_t length = readlink(path.c_str(), target, sizeof target);
+        if (length <= 0 || static_cast<size_t>(length) == sizeof target) break;
+        const std::string link(target, static_cast<size_t>(length));
+        path = link.front() == '/' ? link : DirectoryOf(path) + link;
     }
     return path;
 }
@@ -565,7 +572,6 @@ void InjectWriteFailure(long long afterBytes, int errnum) {
 
 bool CanWrite(const std::string& name) {
     const std::string path = PathBehind(name);
-    const std::string directory = DirectoryOf(path);
     bool fileWritable = access(path.c_str(), W_OK) == 0 || errno == ENOENT;
-    return fileWritable && access(directory.empty() ? "." : directory.c_str(), W_OK) == 0;
+    return fileWritable && access(DirectoryName(path).c_str(), W_OK) == 0;
 }

@@ -42,7 +42,8 @@ check_in_new_station qq0new nell ntown
 send_keys M-w
 expect_exited 0
 expect_links
-sorted=$'QQ0NEW,NELL,NTOWN\r\nQQ1A,ANNA,ATOWN\r\nQQ2B,BERT,BTOWN\r\nQQ3C,CARL,CTOWN\r\nQQ4D,DAVE,DTOWN\r\n'
+sorted=$'QQ0NEW,NELL,NTOWN\r\nQQ1A,ANNA,ATOWN\r\nQQ2B,BERT,BTOWN\r\n'
+sorted+=$'QQ3C,CARL,CTOWN\r\nQQ4D,DAVE,DTOWN\r\n'
 cmp -s "$shared/NET-LOG.DAT" <(printf '%s' "$sorted") ||
     fail "the shared file holds: $(od -c <"$shared/NET-LOG.DAT")"
 

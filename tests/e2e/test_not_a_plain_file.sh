@@ -41,7 +41,10 @@ expect_console_refuses NET.CFG 100
 
 for kind in pipe zero; do
     again
-    if [[ $kind == pipe ]]; then mkfifo "$E2E_DIR/NET-LOG.DAT"; else ln -s /dev/zero "$E2E_DIR/NET-LOG.DAT"; fi
+    case $kind in
+    pipe) mkfifo "$E2E_DIR/NET-LOG.DAT" ;;
+    zero) ln -s /dev/zero "$E2E_DIR/NET-LOG.DAT" ;;
+    esac
     e2e_start "$LOGSORT"
     expect_exited 1
     wait_for "logsort: ERROR # 75 WHILE READING NET-LOG.DAT - NOTHING WAS WRITTEN"

@@ -18,9 +18,11 @@ leave_files() {
 }
 
 expect_copies_alone() {
-    eventually test ! -e "$LEFTOVER" || fail "the killed rewrite's $(basename "$LEFTOVER") is still there"
-    [[ $(ls -A "$E2E_DIR" | grep '^\.' | tr '\n' ' ') == "${copies[*]} " ]] ||
-        fail "the hidden files are now: $(ls -A "$E2E_DIR")"
+    eventually test ! -e "$LEFTOVER" ||
+        fail "the killed rewrite's $(basename "$LEFTOVER") is still there"
+    local hidden=() file
+    for file in "$E2E_DIR"/.[!.]*; do [[ -e $file ]] && hidden+=("$(basename "$file")"); done
+    [[ ${hidden[*]} == "${copies[*]}" ]] || fail "the hidden files are now: $(ls -A "$E2E_DIR")"
     for copy in "${copies[@]}"; do
         cmp -s "$E2E_DIR/$copy" <(printf 'QQ9OLD,OLGA,OTOWN\r\n') || fail "$copy was changed"
     done

@@ -24,11 +24,13 @@ expect_exited 0
 
 tmux_ kill-session -t e2e
 rm -f "$E2E_META/exit.status"
-e2e_start /usr/bin/setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$(realpath "$TALLYRIG")"
+operator=(/usr/bin/setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+e2e_start "${operator[@]}" "$(realpath "$TALLYRIG")"
 wait_for "ENTER CALL?"
 check_in_new_station qq9new dan lake
 send_keys C-q
 expect_exited 0
-cmp -s "$E2E_DIR/NET-LOG.DAT" <(printf 'QA9Z,ZOE,ZTOWN\r\nQQ1A,ANNA,ATOWN\r\nQQ2A,AL,AVILLE\r\nQQ2B,BERT,BTOWN\r\nQQ9NEW,DAN,LAKE\r\n') ||
+sorted=$'QA9Z,ZOE,ZTOWN\r\nQQ1A,ANNA,ATOWN\r\nQQ2A,AL,AVILLE\r\nQQ2B,BERT,BTOWN\r\n'
+cmp -s "$E2E_DIR/NET-LOG.DAT" <(printf '%sQQ9NEW,DAN,LAKE\r\n' "$sorted") ||
     fail "NET-LOG.DAT holds: $(od -c "$E2E_DIR/NET-LOG.DAT")"
 echo "PASS"

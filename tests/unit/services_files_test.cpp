@@ -1,10 +1,10 @@
 // Reading fields and numbers back, and writing files so that a failure never loses the old one.
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
-#include <grp.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -138,7 +138,8 @@ TEST_F(FilesTest, WhatIsNoPlainFileIsError75AtOnceAndLeftAsItWas) {
     const std::vector<std::function<void(const std::string&)>> operations = {
         OpenForReading, [](const std::string& name) { ReadFileBytes(name); }, OpenForAppending,
         OpenForWriting};
-    for (const std::string name : {"PIPE", "SOCKET", "DIRECTORY", "LINKzero", "LINKnull", "LINKfull"})
+    for (const std::string name :
+         {"PIPE", "SOCKET", "DIRECTORY", "LINKzero", "LINKnull", "LINKfull"})
         for (size_t operation = 0; operation < operations.size(); ++operation) {
             EXPECT_EQ(ErrorCodeOf([&] { operations[operation](name); }), 75)
                 << name << ", operation " << operation;
@@ -251,7 +252,7 @@ TEST_F(FilesTest, ARewriteKeepsTheOwnerAndGroupItMaySet) {
     constexpr uid_t kOperator = 12345, kOther = 65534;
     constexpr gid_t kNetGroup = 12346;
     auto owner = [](const char* name) {
-        struct stat info{};
+        struct stat info {};
         stat(name, &info);
         return std::tuple{info.st_uid, info.st_gid, info.st_mode & 07777};
     };
