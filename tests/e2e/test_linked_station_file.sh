@@ -28,15 +28,7 @@ expect_links() {
 }
 
 start_console "$TALLYRIG"
-for program in "$TALLYRIG" "$LOGSORT"; do
-    name=$(basename "$program")
-    status=0
-    (cd "$other" && "$program" </dev/null >"$E2E_META/out" 2>"$E2E_META/err") || status=$?
-    [[ $status == 1 ]] || fail "$name ended with status $status, expected 1"
-    message="$name: $other/NET-LOG.DAT is in use by another tallyrig or logsort;"
-    grep -qF -- "$message" "$E2E_META/err" || fail "$name said: $(cat "$E2E_META/err")"
-    cmp -s "$shared/NET-LOG.DAT" "$E2E_META/old" || fail "$name changed NET-LOG.DAT"
-done
+expect_refused "$other" "$TALLYRIG" "$LOGSORT"
 
 check_in_new_station qq0new nell ntown
 send_keys M-w
