@@ -33,7 +33,7 @@ std::string Cause(int code) {
     case kBadFileName: return "THE FILE NAME IS NOT VALID";
     case kTooManyFiles: return "TOO MANY FILES ARE OPEN";
     case kPermissionDenied: return "PERMISSION DENIED";
-    case kPathFileAccessError: return "IT IS A DIRECTORY";
+    case kPathFileAccessError: return "IT IS NOT A PLAIN FILE";
     case kPathNotFound: return "PATH NOT FOUND";
     default: return "";
     }

@@ -158,6 +158,13 @@ double FreeStringSpace();
 // only when CloseAll succeeds, so a failure at any byte leaves the old file whole; what
 // rewrites that never finished left behind is removed then. A file opened for appending is
 // cut back to its old length when the append fails. Reading, a Ctrl-Z ends the data.
+// Only a plain file is read or written: a pipe, a device, a socket or a directory is 75 at
+// once, and never waited on. A name that is a symbolic link stands for the file it leads
+// to: that file is rewritten, beside it, and the link stays a link.
+
+// The file a name stands for: its symbolic links followed, a relative one from the link's
+// own directory, to a name that is no link (and may not be there yet).
+std::string PathBehind(const std::string& name);
 
 void OpenForReading(const std::string& name);
 void OpenForWriting(const std::string& name);
@@ -190,9 +197,9 @@ private:
 };
 // The named file's bytes up to the end of its data, read in one go rather than field by
 // field: a long file in several pieces at once, on as many processors. A file that cannot
-// be read raises its error (53 when it is missing), as OpenForReading does. A file that
-// grows while it is read is read as long as it was; one that shrinks, up to where a piece
-// of it was found missing.
+// be read raises its error (53 when it is missing, 75 when it is no plain file), as
+// OpenForReading does. A file that grows while it is read is read as long as it was; one
+// that shrinks, up to where a piece of it was found missing.
 FileBytes ReadFileBytes(const std::string& name);
 double ReadNumberItem();
 bool AtEnd();
@@ -203,8 +210,9 @@ void CloseAll();
 // Drops the open file without finishing it: a write in progress leaves no trace.
 void AbandonFile();
 // An advisory lock that keeps the named file for this program for the rest of the run, so
-// that a second program cannot rewrite it without what this one adds. False when another
-// program holds it. What killed rewrites of the file left behind is removed.
+// that a second program cannot rewrite it without what this one adds, whatever name it
+// knows the file by. False when another program holds it. What killed rewrites of the file
+// left behind is removed.
 bool LockFile(const std::string& name);
 // For the tests: once file writes have taken afterBytes more bytes, the next write fails
 // with errnum (ENOSPC, EIO ...), once.
@@ -215,7 +223,9 @@ bool CanWrite(const std::string& name);
 
 // ---- The net's journal: a file appended to while a net runs ----------------------------
 // The functions give 0, or the run-time error code of what failed (61 a full disk, 70 no
-// permission, 57 any other input/output error ...).
+// permission, 57 any other input/output error ...). They keep the station file's rules: a
+// name that is a link stands for the file it leads to, and anything but a plain file is
+// refused (75) without being waited on.
 
 // A new file holding these bytes: made whole beside its place, on disk, and only then given
 // its name, which it never takes from a file that has it already (58).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -38,7 +39,11 @@ struct OpenFile {
     // come after the new lines.
     std::string tail;
     off_t oldLength = 0;
+    // The old file's mode, owner and group, which a rewrite gives the new one; -1 for an
+    // owner or group that is not the old file's to keep.
     mode_t permissions = 0;
+    uid_t owner = static_cast<uid_t>(-1);
+    gid_t group = static_cast<gid_t>(-1);
 };
 
 OpenFile file;
@@ -80,12 +85,9 @@ bool WritePending() {
 }
 
 // The whole file behind fd, read from its start, into memory made ready for its size.
-bool ReadWholeFile(int fd, std::string& data) {
-    struct stat info;
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        data.reserve(static_cast<size_t>(info.st_size));
-        AskForLargePages(data.data(), data.capacity());
-    }
+bool ReadWholeFile(int fd, const struct stat& info, std::string& data) {
+    data.reserve(static_cast<size_t>(info.st_size));
+    AskForLargePages(data.data(), data.capacity());
     char chunk[1 << 16];
     for (;;) {
         ssize_t n = read(fd, chunk, sizeof chunk);
@@ -96,14 +98,40 @@ bool ReadWholeFile(int fd, std::string& data) {
     }
 }
 
+// The part of a path up to and with its last slash ("" for a name in the current
+// directory), and the name after it.
+std::string DirectoryOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+std::string BaseOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// The directory that holds path, as a name that can be opened.
+std::string DirectoryName(const std::string& path) {
+    const std::string directory = DirectoryOf(path);
+    return directory.empty() ? "." : directory;
+}
+
+int OpenDirectoryOf(const std::string& path) {
+    return open(DirectoryName(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 // A rewrite goes to ".NAME.tmp.PID.XXXXXX" beside the file. The name says whose it is, so
 // that one left by a rewrite that never finished (a killed program, a power cut) can be
 // told from one that a live program is still writing.
 std::string TemporaryPrefix(const std::string& name) { return "." + name + ".tmp."; }
 
-// Set once this program holds the lock of the directory: then no other program of ours
-// writes here, and every temporary file of ours that is found is a stale one.
-bool holdingDirectoryLock = false;
+// The file whose directory this program holds the lock of, once it does: then no other
+// program of ours rewrites that file, and every temporary file of its that is found is a
+// stale one.
+struct LockedFile {
+    bool held = false;
+    dev_t device = 0;
+    ino_t directory = 0;
+    std::string name;
+} lockedFile;
+
+bool LockCovers(const struct stat& directory, const std::string& name) {
+    return lockedFile.held && lockedFile.device == directory.st_dev &&
+           lockedFile.directory == directory.st_ino && lockedFile.name == name;
+}
 
 bool OnlyLettersAndDigits(std::string_view s) {
     for (char c : s)
@@ -111,64 +139,55 @@ bool OnlyLettersAndDigits(std::string_view s) {
     return true;
 }
 
-bool StaleTemporaryFile(const std::string& entry, const std::string& name) {
-    // Earlier versions named theirs ".NAME.XXXXXX", without whose it was.
-    const std::string earlier = "." + name + ".";
-    if (holdingDirectoryLock && entry.size() == earlier.size() + 6 && entry.starts_with(earlier) &&
-        OnlyLettersAndDigits(std::string_view(entry).substr(earlier.size())))
-        return true;
+// Only the very names a rewrite gives its temporary files: the prefix, a process number as
+// it is written, and the six letters or digits of mkstemp. A copy an operator keeps beside
+// the file (".NET-LOG.DAT.backup", ".NET-LOG.DAT.saved1") never looks like one.
+bool StaleTemporaryFile(const std::string& entry, const std::string& name, bool allOurs) {
     const std::string prefix = TemporaryPrefix(name);
     if (!entry.starts_with(prefix)) return false;
     std::string_view rest = std::string_view(entry).substr(prefix.size());
     size_t dot = rest.find('.');
     if (dot == 0 || dot == std::string_view::npos || rest.size() - dot - 1 != 6) return false;
     std::string_view digits = rest.substr(0, dot);
-    if (digits.find_first_not_of("0123456789") != std::string_view::npos || digits.size() > 9)
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos || digits.size() > 9 ||
+        digits[0] == '0')
         return false;
     if (!OnlyLettersAndDigits(rest.substr(dot + 1))) return false;
-    if (holdingDirectoryLock) return true;
+    if (allOurs) return true;
     pid_t pid = static_cast<pid_t>(std::atol(std::string(digits).c_str()));
     return pid == getpid() || (kill(pid, 0) != 0 && errno == ESRCH);
 }
 
-// Removes what earlier rewrites of the named file left behind. A temporary file a live
-// program is still writing is left alone; should one be taken all the same (a program of
-// another machine or container), that program's rename fails and its old file stays whole.
-void RemoveStaleTemporaryFiles(const std::string& name) {
-    int saved = errno;
-    if (DIR* dir = opendir(".")) {
-        std::vector<std::string> stale;
-        while (dirent* entry = readdir(dir))
-            if (StaleTemporaryFile(entry->d_name, name)) stale.push_back(entry->d_name);
-        closedir(dir);
-        for (const std::string& entry : stale) {
-            struct stat info;
-            if (lstat(entry.c_str(), &info) == 0 && S_ISREG(info.st_mode)) unlink(entry.c_str());
-        }
-    }
-    errno = saved;
-}
-
-// Opens the temporary file that a rewrite of name goes to; the file keeps its permissions.
+// Opens the temporary file that a rewrite of name goes to, beside the file the name stands
+// for; the new file keeps the old one's permissions, owner and group.
 void StartRewrite(const std::string& name) {
+    const std::string path = PathBehind(name);
     struct stat old;
     mode_t permissions;
-    if (stat(name.c_str(), &old) == 0) {
-        if (access(name.c_str(), W_OK) != 0) RaiseErrno();
+    uid_t owner = static_cast<uid_t>(-1);
+    gid_t group = static_cast<gid_t>(-1);
+    if (stat(path.c_str(), &old) == 0) {
+        if (!S_ISREG(old.st_mode)) RaiseError(kPathFileAccessError);
+        if (access(path.c_str(), W_OK) != 0) RaiseErrno();
         permissions = old.st_mode & 07777;
+        owner = old.st_uid;
+        group = old.st_gid;
     } else {
         mode_t mask = umask(0);
         umask(mask);
         permissions = 0666 & ~mask;
     }
-    std::string temp = TemporaryPrefix(name) + std::to_string(getpid()) + ".XXXXXX";
+    std::string temp =
+        DirectoryOf(path) + TemporaryPrefix(BaseOf(path)) + std::to_string(getpid()) + ".XXXXXX";
     int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) RaiseErrno();
     file.mode = FileMode::writing;
-    file.name = name;
+    file.name = path;
     file.fd = fd;
     file.tempName = temp;
     file.permissions = permissions;
+    file.owner = owner;
+    file.group = group;
 }
 
 // Undoes a write or append that cannot finish, keeping errno for the report.
@@ -190,25 +209,34 @@ void UndoFile() {
     RaiseErrno();
 }
 
-void SyncDirectory() {
-    int dir = open(".", O_RDONLY | O_DIRECTORY);
+void SyncDirectoryOf(const std::string& path) {
+    int dir = OpenDirectoryOf(path);
     if (dir < 0) return;
     fsync(dir);
     close(dir);
+}
+
+// Root's rewrite of an operator's file leaves it the operator's; anyone else keeps the
+// group when they belong to it. What the system does not let this process set stays its own.
+// Before the mode, which a change of owner may clear bits of.
+bool KeepOwnerAndGroup() {
+    if (fchown(file.fd, file.owner, file.group) == 0) return true;
+    if (errno != EPERM) return false;
+    return fchown(file.fd, static_cast<uid_t>(-1), file.group) == 0 || errno == EPERM;
 }
 
 void FinishFile() {
     file.pending += file.tail;
     if (!WritePending() || fsync(file.fd) != 0) FailFile();
     if (file.mode == FileMode::writing) {
-        if (fchmod(file.fd, file.permissions) != 0) FailFile();
+        if (!KeepOwnerAndGroup() || fchmod(file.fd, file.permissions) != 0) FailFile();
         if (close(file.fd) != 0) {
             file.fd = -1;
             FailFile();
         }
         file.fd = -1;
         if (rename(file.tempName.c_str(), file.name.c_str()) != 0) FailFile();
-        SyncDirectory();
+        SyncDirectoryOf(file.name);
         RemoveStaleTemporaryFiles(file.name);
     } else {
         CloseDescriptor();
@@ -237,6 +265,35 @@ bool IsFieldEnd(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
 }  // namespace
 
+// Removes what earlier rewrites of the file at path left beside it. A temporary file a live
+// program is still writing is left alone; should one be taken all the same (a program of
+// another machine or container), that program's rename fails and its old file stays whole.
+void RemoveStaleTemporaryFiles(const std::string& path) {
+    int saved = errno;
+    int directory = OpenDirectoryOf(path);
+    DIR* dir = directory < 0 ? nullptr : fdopendir(directory);
+    struct stat where;
+    if (dir != nullptr && fstat(directory, &where) == 0) {
+        const std::string name = BaseOf(path);
+        const bool allOurs = LockCovers(where, name);
+        std::vector<std::string> stale;
+        while (dirent* entry = readdir(dir))
+            if (StaleTemporaryFile(entry->d_name, name, allOurs)) stale.push_back(entry->d_name);
+        for (const std::string& entry : stale) {
+            struct stat info;
+            if (fstatat(directory, entry.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISREG(info.st_mode))
+                unlinkat(directory, entry.c_str(), 0);
+        }
+    }
+    if (dir != nullptr) {
+        closedir(dir);
+    } else if (directory >= 0) {
+        close(directory);
+    }
+    errno = saved;
+}
+
 int CodeForErrno(int errnum) {
     switch (errnum) {
     case ENOENT: return kFileNotFound;
@@ -250,7 +307,9 @@ int CodeForErrno(int errnum) {
     case ENFILE: return kTooManyFiles;
     case ENAMETOOLONG: return kBadFileName;
     case ENOTDIR: return kPathNotFound;
-    case EISDIR: return kPathFileAccessError;
+    case EISDIR:
+    case ENXIO:  // a socket, or a pipe no one reads from
+    case ELOOP: return kPathFileAccessError;
     case ENOMEM: return kOutOfMemory;
     default: return kDeviceIoError;
     }
@@ -269,13 +328,41 @@ ssize_t WriteSome(int fd, const char* bytes, size_t count, InjectedFailure& fail
     return n;
 }
 
+int OpenPlainFile(const std::string& path, int flags, struct stat& info) {
+    // Looked at before it is opened, so that a device is never opened, and again once open,
+    // for one put in its place meanwhile: O_NONBLOCK keeps that open from waiting on a pipe.
+    if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) RaiseError(kPathFileAccessError);
+    int fd = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) RaiseErrno();
+    if (fstat(fd, &info) != 0) CloseAndRaiseErrno(fd);
+    if (!S_ISREG(info.st_mode)) {
+        close(fd);
+        RaiseError(kPathFileAccessError);
+    }
+    return fd;
+}
+
+std::string PathBehind(const std::string& name) {
+    std::string path = name;
+    // As many links as the system itself follows; past them the open reports the loop.
+    for (int links = 0; links < 40; ++links) {
+        struct stat info;
+        if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+        char target[PATH_MAX];
+        ssize_t length = readlink(path.c_str(), target, sizeof target);
+        if (length <= 0 || static_cast<size_t>(length) == sizeof target) break;
+        const std::string link(target, static_cast<size_t>(length));
+        path = link.front() == '/' ? link : DirectoryOf(path) + link;
+    }
+    return path;
+}
 
 void OpenForReading(const std::string& name) {
     CloseAll();
-    int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) RaiseErrno();
+    struct stat info;
+    int fd = OpenPlainFile(name, O_RDONLY, info);
     std::string data;
-    if (!ReadWholeFile(fd, data)) CloseAndRaiseErrno(fd);
+    if (!ReadWholeFile(fd, info, data)) CloseAndRaiseErrno(fd);
     close(fd);
     file.mode = FileMode::reading;
     file.name = name;
@@ -295,13 +382,10 @@ void OpenForWriting(const std::string& name) {
 // same safe way as any rewrite.
 void OpenForAppending(const std::string& name) {
     CloseAll();
-    int fd = open(name.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) RaiseErrno();
-    // Only a plain file has lines to follow; a device (a printer, /dev/full) is written to.
-    std::string data;
     struct stat info;
-    if (fstat(fd, &info) != 0 || (S_ISREG(info.st_mode) && !ReadWholeFile(fd, data)))
-        CloseAndRaiseErrno(fd);
+    int fd = OpenPlainFile(name, O_RDWR | O_APPEND | O_CREAT, info);
+    std::string data;
+    if (!ReadWholeFile(fd, info, data)) CloseAndRaiseErrno(fd);
     size_t end = DataEnd(data);
     bool lineOpen = end > 0 && data[end - 1] != '\n' && data[end - 1] != '\r';
     if (end < data.size()) {
@@ -393,17 +477,8 @@ void ReadPiece(int fd, char* memory, PieceRead& piece) {
 // one processor alone.
 FileBytes ReadFileBytes(const std::string& name) {
     CloseAll();
-    int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) RaiseErrno();
     struct stat info;
-    if (fstat(fd, &info) != 0) CloseAndRaiseErrno(fd);
-    if (!S_ISREG(info.st_mode)) {
-        // A device or a pipe has no size to read it by: it is read as any other file is.
-        std::string data;
-        if (!ReadWholeFile(fd, data)) CloseAndRaiseErrno(fd);
-        close(fd);
-        return FileBytes(std::string_view(data).substr(0, DataEnd(data)));
-    }
+    int fd = OpenPlainFile(name, O_RDONLY, info);
     FileBytes bytes;
     const auto size = static_cast<size_t>(info.st_size);
     bytes.data_ = std::make_unique_for_overwrite<char[]>(size);
@@ -468,11 +543,13 @@ void CloseAll() {
 void AbandonFile() { UndoFile(); }
 
 // On the directory rather than the file: a rewrite puts a new file in the old one's place,
-// which would leave a lock on the file behind with the old one.
+// which would leave a lock on the file behind with the old one. The directory of the file
+// the name stands for, so that two names linked to one file share one lock.
 bool LockFile(const std::string& name) {
     static int directory = -1;
     if (directory >= 0) return true;
-    int fd = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string path = PathBehind(name);
+    int fd = OpenDirectoryOf(path);
     if (fd < 0) return true;
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         bool held = errno == EWOULDBLOCK;
@@ -481,8 +558,9 @@ bool LockFile(const std::string& name) {
         return !held;
     }
     directory = fd;
-    holdingDirectoryLock = true;
-    RemoveStaleTemporaryFiles(name);
+    struct stat where;
+    if (fstat(fd, &where) == 0) lockedFile = {true, where.st_dev, where.st_ino, BaseOf(path)};
+    RemoveStaleTemporaryFiles(path);
     return true;
 }
 
@@ -491,6 +569,7 @@ void InjectWriteFailure(long long afterBytes, int errnum) {
 }
 
 bool CanWrite(const std::string& name) {
-    bool fileWritable = access(name.c_str(), W_OK) == 0 || errno == ENOENT;
-    return fileWritable && access(".", W_OK) == 0;
+    const std::string path = PathBehind(name);
+    bool fileWritable = access(path.c_str(), W_OK) == 0 || errno == ENOENT;
+    return fileWritable && access(DirectoryName(path).c_str(), W_OK) == 0;
 }

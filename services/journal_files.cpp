@@ -16,6 +16,17 @@ InjectedFailure injected;
 
 int Failure() { return CodeForErrno(errno); }
 
+// The plain file a name stands for, as the station file is opened; its descriptor, or the
+// code of the failure (75 for anything but a plain file) as a negative number.
+int OpenPlain(const std::string& name, int flags) {
+    try {
+        struct stat info;
+        return OpenPlainFile(PathBehind(name), flags, info);
+    } catch (const RunTimeError& error) {
+        return -error.code;
+    }
+}
+
 // The directory a name stands in, for its own fsync.
 std::string DirectoryOf(const std::string& name) {
     size_t slash = name.rfind('/');
@@ -53,7 +64,8 @@ int LinkWithoutReplacing(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-int CreateWholeFile(const std::string& name, std::string_view bytes) {
+int CreateWholeFile(const std::string& linkedName, std::string_view bytes) {
+    const std::string name = PathBehind(linkedName);
     // Named as the rewrites of the other files name theirs, so that the same clean-up knows it.
     size_t slash = name.rfind('/');
     std::string temp = DirectoryOf(name) + "/." + name.substr(slash + 1) + ".tmp." +
@@ -71,13 +83,16 @@ int CreateWholeFile(const std::string& name, std::string_view bytes) {
         return code;
     }
     SyncDirectoryOf(name);
+    RemoveStaleTemporaryFiles(name);
     return 0;
 }
 
 int OpenToAppend(const std::string& name) {
     CloseAppendedFile();
-    appended = open(name.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY);
-    return appended < 0 ? Failure() : 0;
+    const int fd = OpenPlain(name, O_WRONLY | O_APPEND);
+    if (fd < 0) return -fd;
+    appended = fd;
+    return 0;
 }
 
 int AppendDurably(std::string_view bytes) {
@@ -97,8 +112,8 @@ void CloseAppendedFile() {
 
 int ReadAllBytes(const std::string& name, std::string& bytes) {
     bytes.clear();
-    int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return Failure();
+    const int fd = OpenPlain(name, O_RDONLY);
+    if (fd < 0) return -fd;
     char chunk[1 << 16];
     for (;;) {
         ssize_t n = read(fd, chunk, sizeof chunk);
@@ -112,7 +127,8 @@ int ReadAllBytes(const std::string& name, std::string& bytes) {
     }
 }
 
-int RenameFile(const std::string& from, const std::string& to) {
+int RenameFile(const std::string& linkedFrom, const std::string& to) {
+    const std::string from = PathBehind(linkedFrom);
     int code = LinkWithoutReplacing(from, to);
     if (code != 0) return code;
     SyncDirectoryOf(to);

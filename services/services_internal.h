@@ -3,9 +3,11 @@
 // printer's line at the start and the end of a program.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
+#include <string>
 
 #include "services/device.h"
 
@@ -46,3 +48,8 @@ struct InjectedFailure {
 };
 // write(), through the injected failure.
 ssize_t WriteSome(int fd, const char* bytes, size_t count, InjectedFailure& failure);
+// Removes what rewrites of the file at path that never finished left beside it.
+void RemoveStaleTemporaryFiles(const std::string& path);
+// Opens path (O_CREAT makes it 0666 less the umask) as the plain file it must be, with what
+// fstat says of it: anything else raises 75 without a read or write that could wait on it.
+int OpenPlainFile(const std::string& path, int flags, struct stat& info);

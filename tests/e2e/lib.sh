@@ -276,3 +276,40 @@ answer_no_log_sheet_no_sort() {
     type_text Y
     wait_for "ENTER CALL?"
 }
+
+# expect_refused DIRECTORY PROGRAM...: each program, started in DIRECTORY while a console
+# holds its NET-LOG.DAT, is refused before it takes the terminal, with status 1 and a
+# message naming the file, and the file stays as $E2E_META/old holds it.
+expect_refused() {
+    local directory=$1 program name status message
+    shift
+    for program in "$@"; do
+        name=$(basename "$program")
+        status=0
+        (cd "$directory" && "$program" </dev/null >"$E2E_META/out" 2>"$E2E_META/err") || status=$?
+        [[ $status == 1 ]] || fail "$name ended with status $status, expected 1"
+        message="$name: $directory/NET-LOG.DAT is in use by another tallyrig or logsort;"
+        grep -qF -- "$message" "$E2E_META/err" || fail "$name said: $(cat "$E2E_META/err")"
+        [[ ! -s $E2E_META/out ]] || fail "$name wrote to the terminal: $(od -c "$E2E_META/out")"
+        cmp -s "$directory/NET-LOG.DAT" "$E2E_META/old" || fail "$name changed NET-LOG.DAT"
+    done
+}
+
+# Checks in a station not in NET-LOG.DAT, with its name and QTH and no traffic, from the
+# main screen back to it.
+check_in_new_station() {
+    type_text "$1"
+    send_keys Enter
+    send_keys Enter
+    wait_for "HIT [ENTER] IF THE ABOVE CALL SIGN IS CORRECT."
+    send_keys Enter
+    wait_for "WHAT IS THE NAME?"
+    type_text "$2"
+    send_keys Enter
+    wait_for "WHAT IS THE QTH?"
+    type_text "$3"
+    send_keys Enter
+    wait_for "WHAT IS THE TRAFFIC?"
+    send_keys Enter
+    expect_row 10 "                       ENTER CALL? _"
+}

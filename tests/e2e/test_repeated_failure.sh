@@ -13,13 +13,13 @@ e2e_start "$TALLYRIG"
 
 wait_for "PLEASE REPORT THE FOLLOWING TO THE AUTHOR...."
 expect_at 14 20 "ERROR # 75 at MARKER # 200"
-expect_at 15 20 "NET-LOG.DAT COULD NOT BE READ: IT IS A DIRECTORY"
+expect_at 15 20 "NET-LOG.DAT COULD NOT BE READ: IT IS NOT A PLAIN FILE"
 expect_colour 15 20 14 0 48
 E2E_TIMEOUT=20 wait_for "THE SAME ERROR STOPPED THE LAST START TOO,"
 expect_at 14 20 "ERROR # 75 at MARKER # 200"
 expect_at 22 24 "(HIT ANY KEY TO END THE PROGRAM)"
 send_keys Space
 expect_exited 1
-expect_row 1 "tallyrig: NET-LOG.DAT COULD NOT BE READ: IT IS A DIRECTORY"
+expect_row 1 "tallyrig: NET-LOG.DAT COULD NOT BE READ: IT IS NOT A PLAIN FILE"
 [[ -d $E2E_DIR/NET-LOG.DAT ]] || fail "NET-LOG.DAT was touched"
 echo "PASS"

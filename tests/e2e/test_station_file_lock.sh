@@ -12,17 +12,7 @@ old=$'QQ4D,DAVE,DTOWN\r\nQQ2B,BERT,BTOWN\r\nQQ1A,ANNA,ATOWN\r\nQQ3C,CARL,CTOWN\r
 printf '%s' "$old" >"$E2E_DIR/NET-LOG.DAT"
 printf '%s' "$old" >"$E2E_META/old"
 start_console "$TALLYRIG"
-
-for program in "$TALLYRIG" "$LOGSORT"; do
-    name=$(basename "$program")
-    status=0
-    (cd "$E2E_DIR" && "$program" </dev/null >"$E2E_META/out" 2>"$E2E_META/err") || status=$?
-    [[ $status == 1 ]] || fail "$name ended with status $status, expected 1"
-    message="$name: $E2E_DIR/NET-LOG.DAT is in use by another tallyrig or logsort;"
-    grep -qF -- "$message" "$E2E_META/err" || fail "$name said: $(cat "$E2E_META/err")"
-    [[ ! -s $E2E_META/out ]] || fail "$name wrote to the terminal: $(od -c "$E2E_META/out")"
-    cmp -s "$E2E_DIR/NET-LOG.DAT" "$E2E_META/old" || fail "$name changed NET-LOG.DAT"
-done
+expect_refused "$E2E_DIR" "$TALLYRIG" "$LOGSORT"
 
 # The first console has noticed nothing.
 expect_at 10 24 "ENTER CALL? "

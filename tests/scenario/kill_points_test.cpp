@@ -1,7 +1,7 @@
 // NET-LOG.DAT through SIGKILL: logsort and the console's sort at quit, killed at many moments
 // of their rewrite of a 200,000-record file, leave it the whole old file or the whole new
 // one; and however many rewrites were killed, the next one that runs leaves no temporary
-// file behind.
+// file behind, and the operator's own copies beside the file as they were.
 #include <dirent.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -61,9 +61,14 @@ std::string LargeStationFile() {
 
 enum class Program { logsort, quitSort };
 
-// Runs the program to its end in the directory, on the headless device.
+// The copies an operator may keep beside the file, under names of their own.
+const std::vector<std::string> kOperatorCopies = {".NET-LOG.DAT.ORIG99", ".NET-LOG.DAT.backup",
+                                                  ".NET-LOG.DAT.saved1"};
+
+// Runs the program to its end in the directory, on the headless device, taking the lock
+// first as the program does.
 [[noreturn]] void RunChild(const std::string& directory, Program program) {
-    if (chdir(directory.c_str()) != 0) _exit(2);
+    if (chdir(directory.c_str()) != 0 || !LockFile("NET-LOG.DAT")) _exit(2);
     HeadlessDevice device;
     if (program == Program::logsort) {
         device.StartProgram([&] {
@@ -92,6 +97,7 @@ protected:
         // Confirmed, colour, no clock, no log sheet, the sort at quit.
         Write(directory + "/NET.CFG", " 1 \r\n 1 \r\n 0 \r\n 0 \r\n 1 \r\n");
         old = LargeStationFile();
+        for (const std::string& copy : kOperatorCopies) Write(directory + "/" + copy, "A COPY");
     }
     void TearDown() override { std::filesystem::remove_all(directory); }
 
@@ -162,10 +168,13 @@ TEST_P(KillPoints, AKilledRewriteLeavesTheOldFileOrTheNewOneWhole) {
     for (const auto& entry : std::filesystem::directory_iterator(directory))
         files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
+    std::vector<std::string> expected = kOperatorCopies;
+    expected.insert(expected.end(), {"NET-LOG.DAT", "NET.CFG"});
     // The console's net ended with its quit: its journal went to NETS/.
-    std::vector<std::string> expected = {"NET-LOG.DAT", "NET.CFG"};
     if (GetParam() == Program::quitSort) expected.push_back("NETS");
     EXPECT_EQ(files, expected);
+    for (const std::string& copy : kOperatorCopies)
+        EXPECT_EQ(BytesOf(directory + "/" + copy), "A COPY") << copy;
     std::printf("kills: %d left the old file, %d the new one; rewrite %lld ms\n", oldKept, newWhole,
                 static_cast<long long>(
                     std::chrono::duration_cast<std::chrono::milliseconds>(rewrite).count()));

@@ -1,11 +1,15 @@
 // Reading fields and numbers back, and writing files so that a failure never loses the old one.
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
+
 #include <filesystem>
-#include <fstream>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -117,17 +121,39 @@ TEST_F(FilesTest, ALongFileIsReadWholeUpToItsFirstCtrlZ) {
     }
 }
 
-// A pipe has no size to be read by, and is read to its end all the same.
-TEST_F(FilesTest, APipeIsReadToItsEndOrCtrlZ) {
+// Only a plain file is read or written. A pipe no one writes to would hold the program
+// before its first screen, /dev/zero never ends, and a rewrite would put a plain file in a
+// device's place: each is refused at once and left as it was.
+TEST_F(FilesTest, WhatIsNoPlainFileIsError75AtOnceAndLeftAsItWas) {
     ASSERT_EQ(mkfifo("PIPE", 0600), 0);
-    std::thread writer([] {
-        std::ofstream pipe("PIPE", std::ios::binary);
-        pipe << std::string(100000, 'Q') << "A,B,C\r\n\x1a"
-             << "AFTER";
-    });
-    const FileBytes read = ReadFileBytes("PIPE");
-    writer.join();
-    EXPECT_EQ(read.View(), std::string(100000, 'Q') + "A,B,C\r\n");
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, "SOCKET");
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    std::filesystem::create_directory("DIRECTORY");
+    const std::vector<std::string> devices = {"/dev/zero", "/dev/null", "/dev/full"};
+    for (const std::string& device : devices)
+        std::filesystem::create_symlink(device, "LINK" + device.substr(5));
+    const std::vector<std::function<void(const std::string&)>> operations = {
+        OpenForReading, [](const std::string& name) { ReadFileBytes(name); }, OpenForAppending,
+        OpenForWriting};
+    for (const std::string name :
+         {"PIPE", "SOCKET", "DIRECTORY", "LINKzero", "LINKnull", "LINKfull"})
+        for (size_t operation = 0; operation < operations.size(); ++operation) {
+            EXPECT_EQ(ErrorCodeOf([&] { operations[operation](name); }), 75)
+                << name << ", operation " << operation;
+            CloseAll();
+        }
+    close(sock);
+    EXPECT_TRUE(std::filesystem::is_fifo("PIPE"));
+    EXPECT_TRUE(std::filesystem::is_socket("SOCKET"));
+    EXPECT_TRUE(std::filesystem::is_empty("DIRECTORY"));
+    for (const std::string& device : devices)
+        EXPECT_EQ(std::filesystem::read_symlink("LINK" + device.substr(5)), device);
+    size_t files = 0;
+    for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(".")) ++files;
+    EXPECT_EQ(files, 6u);
 }
 
 TEST_F(FilesTest, WriteLineEndsLinesWithCrLf) {
@@ -160,6 +186,105 @@ TEST_F(FilesTest, AWriteReplacesTheFileOnlyWhenItIsClosed) {
     EXPECT_EQ(files, 1u);
 }
 
+TEST_F(FilesTest, ANameStandsForTheFileItsLinksLeadTo) {
+    namespace fs = std::filesystem;
+    fs::create_directories("shared/deeper");
+    fs::create_symlink("shared/LINK", "NET-LOG.DAT");  // a link to a link, each relative
+    fs::create_symlink("deeper/STATIONS", "shared/LINK");
+    fs::create_symlink(fs::current_path() / "shared/deeper/STATIONS", "ABSOLUTE");
+    fs::create_symlink("shared/NEW", "DANGLING");
+    fs::create_symlink("LOOP2", "LOOP1");
+    fs::create_symlink("LOOP1", "LOOP2");
+    s.writeFile("PLAIN", "");
+    const std::pair<std::string, std::string> cases[] = {
+        {"NET-LOG.DAT", "shared/deeper/STATIONS"},
+        {"ABSOLUTE", fs::current_path() / "shared/deeper/STATIONS"},
+        {"DANGLING", "shared/NEW"},
+        {"PLAIN", "PLAIN"},
+        {"MISSING", "MISSING"},
+    };
+    for (const auto& [name, path] : cases) EXPECT_EQ(PathBehind(name), path) << name;
+    EXPECT_EQ(ErrorCodeOf([] { OpenForReading("LOOP1"); }), 75);
+}
+
+// A rewrite through a link goes beside the file the link leads to and is renamed over that
+// file, with its mode; the link stays a link. An append and a read go to the file too.
+TEST_F(FilesTest, ALinkedFileIsWrittenWhereItIsAndTheLinkStays) {
+    namespace fs = std::filesystem;
+    fs::create_directory("shared");
+    s.writeFile("shared/STATIONS", "OLD\r\n");
+    chmod("shared/STATIONS", 0640);
+    fs::create_symlink("shared/STATIONS", "NET-LOG.DAT");
+    auto temporaries = [](const std::string& directory) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(directory))
+            if (entry.path().filename().string().find(".tmp.") != std::string::npos)
+                names.push_back(entry.path().filename().string());
+        return names;
+    };
+    OpenForWriting("NET-LOG.DAT");
+    WriteLine("NEW");
+    EXPECT_EQ(temporaries(".").size(), 0u);
+    ASSERT_EQ(temporaries("shared").size(), 1u);
+    EXPECT_TRUE(temporaries("shared")[0].starts_with(".STATIONS.tmp.")) << temporaries("shared")[0];
+    CloseAll();
+    OpenForAppending("NET-LOG.DAT");
+    WriteLine("ADDED");
+    CloseAll();
+    EXPECT_EQ(fs::read_symlink("NET-LOG.DAT"), "shared/STATIONS");
+    EXPECT_EQ(s.fileBytes("shared/STATIONS"), "NEW\r\nADDED\r\n");
+    EXPECT_EQ(fs::status("shared/STATIONS").permissions(), fs::perms(0640));
+    EXPECT_EQ(temporaries("shared").size(), 0u);
+
+    // A link to a file not there yet: the rewrite makes that file.
+    fs::create_symlink("shared/LATER", "NET.CFG");
+    OpenForWriting("NET.CFG");
+    CloseAll();
+    EXPECT_TRUE(fs::is_symlink("NET.CFG"));
+    EXPECT_TRUE(fs::is_regular_file("shared/LATER"));
+}
+
+// Root's rewrite of an operator's file leaves it the operator's, with its mode (set-group-id
+// bit too, which a change of owner after it would clear). Someone else keeps the group they
+// share with the file, and the file becomes theirs.
+TEST_F(FilesTest, ARewriteKeepsTheOwnerAndGroupItMaySet) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    constexpr uid_t kOperator = 12345, kOther = 65534;
+    constexpr gid_t kNetGroup = 12346;
+    auto owner = [](const char* name) {
+        struct stat info {};
+        stat(name, &info);
+        return std::tuple{info.st_uid, info.st_gid, info.st_mode & 07777};
+    };
+    s.writeFile("OUT", "OLD\r\n");
+    ASSERT_EQ(chown("OUT", kOperator, kNetGroup), 0);
+    ASSERT_EQ(chmod("OUT", 02750), 0);
+    OpenForWriting("OUT");
+    WriteLine("BY ROOT");
+    CloseAll();
+    EXPECT_EQ(owner("OUT"), (std::tuple{kOperator, kNetGroup, 02750u}));
+
+    ASSERT_EQ(chmod("OUT", 0664), 0);
+    ASSERT_EQ(chmod(".", 0777), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        if (setgroups(1, &kNetGroup) != 0 || setgid(kOther) != 0 || setuid(kOther) != 0) _exit(2);
+        try {
+            OpenForWriting("OUT");
+            WriteLine("BY A MEMBER OF THE GROUP");
+            CloseAll();
+        } catch (const RunTimeError&) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(s.fileBytes("OUT"), "BY A MEMBER OF THE GROUP\r\n");
+    EXPECT_EQ(owner("OUT"), (std::tuple{kOther, kNetGroup, 0664u}));
+}
+
 TEST_F(FilesTest, AppendAddsLinesAndCreatesAMissingFile) {
     OpenForAppending("LOG");
     WriteLine("A");
@@ -176,17 +301,6 @@ TEST_F(FilesTest, WritingIntoAReadOnlyDirectoryIsReportedAndChangesNothing) {
     chmod(".", 0555);
     EXPECT_EQ(ErrorCodeOf([] { OpenForWriting("OUT"); }), 70);
     chmod(".", 0755);
-    EXPECT_EQ(s.fileBytes("OUT"), "OLD\r\n");
-}
-
-TEST_F(FilesTest, AFullDiskIsError61AndLeavesTheOldFile) {
-    // /dev/full fails every write with "no space left on device".
-    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-    s.writeFile("OUT", "OLD\r\n");
-    std::filesystem::create_symlink("/dev/full", "FULL");
-    OpenForAppending("FULL");
-    WriteLine("LINE");
-    EXPECT_EQ(ErrorCodeOf([] { CloseAll(); }), 61);
     EXPECT_EQ(s.fileBytes("OUT"), "OLD\r\n");
 }
 

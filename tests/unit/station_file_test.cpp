@@ -339,23 +339,38 @@ TEST_F(StationFileTest, AFailedRewriteLeavesTheOldFileWhole) {
     }
 }
 
-TEST_F(StationFileTest, ARewriteRemovesWhatKilledRewritesLeftBehind) {
+// Only what rewrites of ours left is taken; an operator's own copies beside the file, and
+// any name that is not quite one of ours, stay.
+TEST_F(StationFileTest, ARewriteRemovesWhatKilledRewritesLeftBehindAndNothingElse) {
     pid_t gone = fork();
-    if (gone == 0) _exit(0);
+    if (gone == 0) {  // a rewrite that never finished
+        OpenForWriting("NET-LOG.DAT");
+        WriteLine("HALF A COPY");
+        _exit(0);
+    }
     waitpid(gone, nullptr, 0);
     const std::string dead = std::to_string(gone), live = std::to_string(getppid());
-    const std::vector<std::string> stale = {".NET-LOG.DAT.tmp." + dead + ".a1B2c3",
-                                            ".NET-LOG.DAT.tmp." + dead + ".ZZZZZZ"};
+    std::vector<std::string> stale = {".NET-LOG.DAT.tmp." + dead + ".ZZZZZZ"};
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        stale.push_back(entry.path().filename().string());
+    ASSERT_EQ(stale.size(), 2u);
+    ASSERT_TRUE(stale[1].starts_with(".NET-LOG.DAT.tmp." + dead + ".")) << stale[1];
     const std::vector<std::string> kept = {
         ".NET-LOG.DAT.tmp." + live + ".a1B2c3",  // a live program may still be writing it
+        ".NET-LOG.DAT.backup",
+        ".NET-LOG.DAT.saved1",
+        ".NET-LOG.DAT.ORIG99",
+        ".NET-LOG.DAT.a1B2c3",
         ".NET-LOG.DAT.tmp.x" + dead + ".a1B2c3",
+        ".NET-LOG.DAT.tmp.0" + dead + ".a1B2c3",
         ".NET-LOG.DAT.tmp." + dead + ".a1B2c",
+        ".NET-LOG.DAT.tmp." + dead + ".a1B2c3d",
+        ".NET-LOG.DAT.tmp." + dead + ".a1-2c3",
+        ".NET-LOG.DAT.tmp." + dead + ".a1B2c3.old",
         ".NET.CFG.tmp." + dead + ".a1B2c3",
         "NET-LOG.DAT.tmp." + dead + ".a1B2c3",
-        ".NET-LOG.DAT.a1B2c3",  // an earlier version's, which says nothing of whose it is
-        ".NET-LOG.DAT.a1B2c",
         "NET-LOG.BAK"};
-    for (const std::string& name : stale) s.writeFile(name, "HALF A COPY");
+    s.writeFile(stale[0], "HALF A COPY");
     for (const std::string& name : kept) s.writeFile(name, "NOT OURS");
     StationFile = {{}, {"QQ1AB", "ANNA", "NORTHTOWN"}};
     WriteStationFile();
@@ -363,11 +378,12 @@ TEST_F(StationFileTest, ARewriteRemovesWhatKilledRewritesLeftBehind) {
     for (const std::string& name : kept) EXPECT_TRUE(s.fileExists(name)) << name;
     EXPECT_EQ(FilesInDirectory(), kept.size() + 1);
 
-    // Holding the directory's lock, the program knows every one of them is stale.
+    // Holding the directory's lock, the program knows that a temporary file of its own
+    // kind is stale whoever made it; the rest stay.
     ASSERT_TRUE(LockFile("NET-LOG.DAT"));
     EXPECT_FALSE(s.fileExists(kept[0]));
-    EXPECT_FALSE(s.fileExists(".NET-LOG.DAT.a1B2c3"));
-    EXPECT_EQ(FilesInDirectory(), kept.size() - 1);
+    for (size_t i = 1; i < kept.size(); ++i) EXPECT_TRUE(s.fileExists(kept[i])) << kept[i];
+    EXPECT_EQ(FilesInDirectory(), kept.size());
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), "QQ1AB,ANNA,NORTHTOWN\r\n");
 }
 
