@@ -498,7 +498,8 @@ bool CanWrite(const std::string& name) {
 FileIdentity IdentityOf(const std::string& name) {
     struct stat info;
     if (stat(name.c_str(), &info) != 0) return {};
-    return {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
-            static_cast<long long>(info.st_size), static_cast<long long>(info.st_mtim.tv_sec),
+    return {static_cast<unsigned long long>(info.st_dev),
+            static_cast<unsigned long long>(info.st_ino), static_cast<long long>(info.st_size),
+            static_cast<long long>(info.st_mtim.tv_sec),
             static_cast<long long>(info.st_mtim.tv_nsec)};
 }
