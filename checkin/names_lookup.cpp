@@ -37,6 +37,7 @@ void ListStationsByCall() {
     Locate(12, 20);
     SetColour(colours.prompt);
     const std::string wanted = UpperCase(ReadLine("What call sign are you looking for"));
+    ReadStationFileAgain();
     ClearScreen();
     if (wanted.empty()) {
         SetColour(colours.normal);

@@ -220,6 +220,19 @@ void InjectWriteFailure(long long afterBytes, int errnum);
 // True when the named file can take what is written to it: the file itself when it is
 // there, and its directory, where a rewrite of it or a file not there yet is made.
 bool CanWrite(const std::string& name);
+// What tells one state of a file from another: which file the name leads to (its device and
+// inode, through any link), its size and the time it was last written, to the nanosecond.
+// Another program that changes the file changes one of them, whether it writes in place or
+// puts a new file in its place. A name that leads to no file has the identity of none.
+struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long size = -1;
+    long long modifiedSeconds = 0;
+    long long modifiedNanoseconds = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+FileIdentity IdentityOf(const std::string& name);
 
 // ---- The net's journal: a file appended to while a net runs ----------------------------
 // The functions give 0, or the run-time error code of what failed (61 a full disk, 70 no

@@ -573,3 +573,12 @@ bool CanWrite(const std::string& name) {
     bool fileWritable = access(path.c_str(), W_OK) == 0 || errno == ENOENT;
     return fileWritable && access(DirectoryName(path).c_str(), W_OK) == 0;
 }
+
+FileIdentity IdentityOf(const std::string& name) {
+    struct stat info;
+    if (stat(name.c_str(), &info) != 0) return {};
+    return {static_cast<unsigned long long>(info.st_dev),
+            static_cast<unsigned long long>(info.st_ino), static_cast<long long>(info.st_size),
+            static_cast<long long>(info.st_mtim.tv_sec),
+            static_cast<long long>(info.st_mtim.tv_nsec)};
+}

@@ -3,6 +3,7 @@
 #include "stationtools/station_file.h"
 
 int LookUpCall(const std::string& key) {
+    ReadStationFileAgain();
     int firstEnding = 0;
     for (int r = 1; r <= StationCount(); ++r) {
         const std::string_view call = StationFile.Call(r);
@@ -14,7 +15,17 @@ int LookUpCall(const std::string& key) {
 }
 
 int RecordOfCall(const std::string& call) {
+    ReadStationFileAgain();
     for (int r = 1; r <= StationCount(); ++r)
         if (StationFile.Call(r) == call) return r;
+    return 0;
+}
+
+int RecordNow(int r, const StationRecord& shown) {
+    if (!ReadStationFileAgain()) return r;
+    for (int k = 1; k <= StationCount(); ++k)
+        if (StationFile.Call(k) == shown.call && StationFile.Name(k) == shown.name &&
+            StationFile.Qth(k) == shown.qth)
+            return k;
     return 0;
 }

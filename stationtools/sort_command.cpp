@@ -7,6 +7,7 @@
 #include "stationtools/station_file.h"
 
 void SortStationFile(SortMode mode) {
+    ReadStationFileAgain();
     ClearScreen();
     SetColour(colours.highlight);
     if (ShowTooFewToSort(StationFile.Count())) {
@@ -17,8 +18,7 @@ void SortStationFile(SortMode mode) {
     SetColour(colours.highlight + kBlink);
     PrintText("One moment please..... Sorting data!");
     NewLine();
-    StationFile.Reorder(
-        CallOrder(StationFile.Count(), [](size_t r) { return StationFile.Call(r); }));
+    SortStationRecords();
     if (mode == SortMode::command) {
         // The new order reaches the disk with the next rewrite of the file.
         SetColour(colours.normal);

@@ -6,6 +6,7 @@
 
 enum class SortMode { command, quit };
 
+// Sorts NET-LOG.DAT as it stands then, read again first when another program has changed it.
 void SortStationFile(SortMode mode);
 
 // Alt-S.

@@ -41,6 +41,17 @@ std::string AskDetail(int row, const char* label) {
     return detail;
 }
 
+// Another program may have stored the call while the operator typed.
+EditorExit SaveNewStation(const StationRecord& record) {
+    if (RecordOfCall(record.call) != 0) {
+        ShowAlreadyExists(record.call);
+        return LeaveForMainScreen();
+    }
+    AddStationRecord(record);
+    WriteStationFile();
+    return EditorExit::toMenu;
+}
+
 }  // namespace
 
 EditorExit AddStation() {
@@ -57,21 +68,14 @@ EditorExit AddStation() {
             return EditRecord(stored);
         }
 
-        AddStationRecord({call, "", ""});
-        const int added = StationCount();
         BlankReply(10);
         Locate(10, 38);
         PrintText(call);
         const std::string name = AskDetail(12, "NAME");
         const std::string qth = AskDetail(14, "QTH");
-        StationFile.Change(added, {call, name, qth});
 
         Locate(20, 30);
         PrintText("IS THE ABOVE CORRECT (Y/N)?");
-        if (AnswerKey("YN") == 'Y') {
-            WriteStationFile();
-            return EditorExit::toMenu;
-        }
-        RemoveStationRecord(added);
+        if (AnswerKey("YN") == 'Y') return SaveNewStation({call, name, qth});
     }
 }

@@ -1,4 +1,5 @@
-// Deleting a record: the records after it close up, and NET-LOG.DAT is rewritten.
+// Deleting a record: the records after it close up, and NET-LOG.DAT is rewritten. The record
+// deleted is the one the operator was shown, wherever another program has moved it since.
 #include "net/colour_scheme.h"
 #include "net/screen_helpers.h"
 #include "services/console_services.h"
@@ -27,11 +28,16 @@ EditorExit DeleteStation() {
     Locate(18, 20);
     PrintText("ARE YOU SURE YOU WANT TO DO THAT (Y/N)?");
     if (AnswerKey("YN") == 'N') return EditorExit::toMenu;
+    const int now = RecordNow(target, record);
+    if (now == 0) {
+        ShowNoLongerOnFile(record.call);
+        return LeaveForMainScreen();
+    }
 
     ClearScreen();
     Locate(12, 20);
     PrintText("ONE MOMENT PLEASE");
-    RemoveStationRecord(target);
+    RemoveStationRecord(now);
     Locate(12, 37);
     SetColour(colours.prompt);
     PrintText(" - WRITING DATA TO DISK");

@@ -9,8 +9,7 @@
 
 namespace {
 
-void ShowRecordScreen(int target) {
-    const StationRecord record = StationFile.Record(target);
+void ShowRecordScreen(const StationRecord& record) {
     ClearScreen();
     Locate(8, 35);
     PrintText("C = " + record.call);
@@ -18,12 +17,6 @@ void ShowRecordScreen(int target) {
     PrintText("N = " + record.name);
     Locate(12, 35);
     PrintText("Q = " + record.qth);
-}
-
-void ChangeField(int target, std::string StationRecord::*field, const std::string& value) {
-    StationRecord record = StationFile.Record(target);
-    record.*field = value;
-    StationFile.Change(target, std::move(record));
 }
 
 void ShowFieldMenu() {
@@ -43,9 +36,10 @@ std::string ReadField(int row, int width) {
     return UpperCase(ReadLine("", false));
 }
 
-bool CallStored(const std::string& call) {
+// In memory, as the edit found the file: a look-up could read it again under the edit.
+bool CallStored(const std::string& call, int except = 0) {
     for (int r = 1; r <= StationCount(); ++r)
-        if (StationFile.Call(r) == call) return true;
+        if (r != except && StationFile.Call(r) == call) return true;
     return false;
 }
 
@@ -54,6 +48,23 @@ bool EditConfirmed() {
     Locate(14, 30);
     PrintText("IS THE ABOVE CORRECT (Y/N)?");
     return AnswerKey("YN\r\x1b") != 'N';
+}
+
+// The edit goes to the record the operator was shown, wherever another program has moved it
+// since, and only while no other record has taken the new call meanwhile.
+EditorExit SaveEdit(int target, const StationRecord& shown, const StationRecord& edited) {
+    target = RecordNow(target, shown);
+    if (target == 0) {
+        ShowNoLongerOnFile(shown.call);
+        return LeaveForMainScreen();
+    }
+    if (edited.call != shown.call && CallStored(edited.call, target)) {
+        ShowAlreadyExists(edited.call);
+        return LeaveForMainScreen();
+    }
+    StationFile.Change(target, edited);
+    WriteStationFile();
+    return LeaveForMainScreen();
 }
 
 }  // namespace
@@ -72,14 +83,16 @@ EditorExit EditStation() {
 }
 
 EditorExit EditRecord(int target) {
+    const StationRecord shown = StationFile.Record(target);
+    StationRecord record = shown;
     bool changed = false;
     for (;;) {
-        ShowRecordScreen(target);
+        ShowRecordScreen(record);
         if (changed) {
             changed = false;
-            if (!EditConfirmed()) continue;
-            WriteStationFile();
-            return LeaveForMainScreen();
+            if (EditConfirmed()) return SaveEdit(target, shown, record);
+            StationFile.Change(target, record);
+            continue;
         }
         ShowFieldMenu();
         const char field = AnswerKey("CNQ\r\x1b", ErrorBeep);
@@ -96,16 +109,16 @@ EditorExit EditRecord(int target) {
                 ShowAlreadyExists(call);
                 return LeaveForMainScreen();
             }
-            ChangeField(target, &StationRecord::call, call);
+            record.call = call;
             Blanks(8, 39, 15);
             Locate(8, 39);
             PrintText(call);
         } else if (field == 'N') {
             const std::string name = ReadField(10, 20);
-            if (!name.empty()) ChangeField(target, &StationRecord::name, name);
+            if (!name.empty()) record.name = name;
         } else {
             const std::string qth = ReadField(12, 25);
-            if (!qth.empty()) ChangeField(target, &StationRecord::qth, qth);
+            if (!qth.empty()) record.qth = qth;
         }
         changed = true;
         WarningBeep();

@@ -16,3 +16,6 @@ EditorExit DeleteStation();
 EditorExit LeaveForMainScreen();
 // A call that may not be stored twice, shown for three seconds.
 void ShowAlreadyExists(const std::string& call);
+// A confirmed change whose record another program has changed or removed meanwhile: nothing
+// is written.
+void ShowNoLongerOnFile(const std::string& call);

@@ -35,8 +35,15 @@ void ShowAlreadyExists(const std::string& call) {
     ShowNotice(12, 28, colours.highlight, call + " ALREADY EXISTS!", ErrorBeep);
 }
 
+void ShowNoLongerOnFile(const std::string& call) {
+    ClearScreen();
+    ShowNotice(12, 14, colours.highlight, call + " HAS CHANGED IN NET-LOG.DAT - NOTHING WRITTEN!",
+               ErrorBeep);
+}
+
 Entry EditStationFileCommand() {
     for (;;) {
+        ReadStationFileAgain();
         ClearScreen();
         if (StationCount() == 0) {
             ShowNotice(12, 25, colours.highlight, "THERE ARE NO ENTRIES TO EDIT!");

@@ -111,6 +111,7 @@ bool SearchStations(char selector) {
 
 void ViewStationFile() {
     for (;;) {
+        ReadStationFileAgain();
         SetColour(colours.normal);
         ClearScreen();
         if (StationCount() == 0) {
