@@ -2,6 +2,7 @@
 
 #include "console/error_handler.h"
 #include "console/program.h"
+#include "journal/journal_format.h"
 #include "services/printer_port.h"
 #include "services/program_options.h"
 #include "services/system_clock.h"
@@ -21,7 +22,10 @@ constexpr const char* kHelp =
 
 int main(int argc, char** argv) {
     if (int status = AnswerCommandLine(argc, argv, "tallyrig", kHelp); status >= 0) return status;
-    if (!ClaimFile("tallyrig", kStationFileName, "end that one first")) return 1;
+    // The net's journal may be a link to a directory of its own, which is then locked too.
+    if (!ClaimFile("tallyrig", kStationFileName, "end that one first") ||
+        !ClaimFile("tallyrig", kJournalName, "end that one first"))
+        return 1;
     TerminalDevice terminal;
     SystemClock clock;
     LogSheetPrinter printer(clock);

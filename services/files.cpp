@@ -118,19 +118,27 @@ int OpenDirectoryOf(const std::string& path) {
 // told from one that a live program is still writing.
 std::string TemporaryPrefix(const std::string& name) { return "." + name + ".tmp."; }
 
-// The file whose directory this program holds the lock of, once it does: then no other
-// program of ours rewrites that file, and every temporary file of its that is found is a
-// stale one.
+// The files whose directories this program holds the locks of: no other program of ours
+// rewrites them, and every temporary file of theirs that is found is a stale one.
 struct LockedFile {
-    bool held = false;
     dev_t device = 0;
     ino_t directory = 0;
     std::string name;
-} lockedFile;
+};
+std::vector<LockedFile> lockedFiles;
+
+bool LockHeldOn(const struct stat& directory) {
+    for (const LockedFile& locked : lockedFiles)
+        if (locked.device == directory.st_dev && locked.directory == directory.st_ino) return true;
+    return false;
+}
 
 bool LockCovers(const struct stat& directory, const std::string& name) {
-    return lockedFile.held && lockedFile.device == directory.st_dev &&
-           lockedFile.directory == directory.st_ino && lockedFile.name == name;
+    for (const LockedFile& locked : lockedFiles)
+        if (locked.device == directory.st_dev && locked.directory == directory.st_ino &&
+            locked.name == name)
+            return true;
+    return false;
 }
 
 bool OnlyLettersAndDigits(std::string_view s) {
@@ -545,21 +553,27 @@ void AbandonFile() { UndoFile(); }
 // On the directory rather than the file: a rewrite puts a new file in the old one's place,
 // which would leave a lock on the file behind with the old one. The directory of the file
 // the name stands for, so that two names linked to one file share one lock.
+// A directory locked already is not locked again: a second flock of it, even by this
+// program, would be refused.
 bool LockFile(const std::string& name) {
-    static int directory = -1;
-    if (directory >= 0) return true;
     const std::string path = PathBehind(name);
     int fd = OpenDirectoryOf(path);
-    if (fd < 0) return true;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    struct stat where;
+    if (fd < 0 || fstat(fd, &where) != 0) {
+        if (fd >= 0) close(fd);
+        return true;
+    }
+    if (LockHeldOn(where)) {
+        close(fd);
+    } else if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         bool held = errno == EWOULDBLOCK;
         close(fd);
         // A file system that has no locks cannot tell; the program runs as it did without.
         return !held;
     }
-    directory = fd;
-    struct stat where;
-    if (fstat(fd, &where) == 0) lockedFile = {true, where.st_dev, where.st_ino, BaseOf(path)};
+    // The descriptor of a lock taken stays open for the rest of the run: it is the lock.
+    if (!LockCovers(where, BaseOf(path)))
+        lockedFiles.push_back({where.st_dev, where.st_ino, BaseOf(path)});
     RemoveStaleTemporaryFiles(path);
     return true;
 }

@@ -351,3 +351,32 @@ TEST_F(FilesTest, ReadingAWriteFileIsABadFileMode) {
 }
 
 }  // namespace
+
+// The lock of a net covers its journal too: two directories whose NET.JNL links to one file
+// cannot run two nets into it, while one directory's two files take one lock without trouble.
+TEST_F(FilesTest, TheLockOfTheJournalIsTakenWhereItsFileIs) {
+    namespace fs = std::filesystem;
+    for (const char* directory : {"first", "second", "shared"}) fs::create_directory(directory);
+    fs::create_symlink("../shared/NET.JNL", "first/NET.JNL");
+    fs::create_symlink("../shared/NET.JNL", "second/NET.JNL");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        bool locked = chdir("second") == 0 && LockFile("NET-LOG.DAT") && LockFile("NET.JNL");
+        if (write(ready[1], locked ? "Y" : "N", 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(read(ready[0], &answer, 1), 1);
+    EXPECT_EQ(answer, 'Y') << "the station file and the journal in one directory";
+    fs::current_path("first");
+    EXPECT_TRUE(LockFile("NET-LOG.DAT"));
+    EXPECT_FALSE(LockFile("NET.JNL"));
+    fs::current_path("..");
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+}

@@ -390,6 +390,9 @@ TEST_F(StationFileTest, ARewriteRemovesWhatKilledRewritesLeftBehindAndNothingEls
 // ---- Look-up by the ending of a call --------------------------------------------------
 
 TEST_F(StationFileTest, LookUpTakesTheCallItselfElseTheFirstThatEndsWithTheKey) {
+    // The file on disk as the console knows it, whatever an earlier test read: the records
+    // set in memory below are then not overtaken by a read of the disk.
+    LoadStationFile();
     StationFile = {{},
                    {"QQ1ABC", "ANNA", "N"},
                    {"KW1AW", "KEN", "WETHERSFIELD"},
