@@ -278,6 +278,7 @@ Found FreeUnlessStillThere(const std::string& name) {
 Found OfferToResume(const std::string& name) {
     std::string bytes;
     if (int code = ReadAllBytes(name, bytes); code == kFileNotFound) return {Found::free, ""};
+    else if (code == kPathFileAccessError) return LeftAlone("IS NOT A PLAIN FILE");
     else if (code != 0) return LeftAlone("CANNOT BE READ");
     const JournalRead journal = ReadJournal(bytes);
     if (journal.status == JournalRead::Status::newer)

@@ -2,6 +2,8 @@
 // the next start and comes back whole; its end files it in NETS/; a damaged journal is carried
 // on up to its damage and set aside; a file that is not ours is never touched; and a journal
 // that cannot be written warns and loses nothing once it can.
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 
@@ -263,6 +265,31 @@ TEST(ForeignJournal, IsLeftAsItIsAndTheNetGoesUnderAnotherName) {
         EXPECT_FALSE(s.fileExists("NET2.JNL"));
         EXPECT_TRUE(s.fileExists("NETS/2026-12-20-1930.JNL"));
     }
+}
+
+// The journal keeps the station file's rules: a link leads to the file that is written, and
+// what is not a plain file is never opened in a way that could wait.
+TEST(ForeignJournal, APipeIsLeftAloneAndALinkIsFollowed) {
+    Scenario s;
+    ASSERT_EQ(mkfifo("NET.JNL", 0600), 0);
+    s.stationFile(kStations).start();
+    EXPECT_NE(s.row(10).find("NET.JNL IS NOT A PLAIN FILE:"), std::string::npos) << s.screenText();
+    s.enter();
+    CheckInKnown(s, "QQ1ABC");
+    EXPECT_TRUE(s.fileExists("NET2.JNL"));
+    s.key("\x11");
+
+    Scenario linked;
+    std::filesystem::create_directory("elsewhere");
+    std::filesystem::create_symlink("elsewhere/NET.JNL", "NET.JNL");
+    linked.stationFile(kStations).start();
+    CheckInKnown(linked, "QQ1ABC");
+    EXPECT_EQ(LastLineKind(linked.fileBytes("elsewhere/NET.JNL")), "CHECKED-IN");
+    linked.killAndStartAgain().continueNet('Y');
+    linked.expectRow(23, 35, "YOUR COUNT:  1 ");
+    linked.key("\x11");
+    EXPECT_TRUE(std::filesystem::is_symlink("NET.JNL"));
+    EXPECT_EQ(LastLineKind(linked.fileBytes("NETS/2026-12-20-1930.JNL")), "END");
 }
 
 // ---- A journal that cannot be written -----------------------------------------------------------
