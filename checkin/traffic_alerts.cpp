@@ -15,13 +15,14 @@ constexpr int kAlertWidth = 60;  // columns 20 to 79
 
 // A line longer than its row goes on below it, indented like the first row. A line that
 // would pass row 22 starts again at row 17, over the oldest alerts, so alert lines never
-// leave the screen nor cover the question on row 23.
-void AnnounceLine(const std::string& line) {
+// leave the screen nor cover the question on row 23. The alert is about traffic that one
+// slot's station listed for another's.
+void AnnounceLine(const std::string& line, const CheckIn& listedBy, const CheckIn& listedFor) {
     const int mostRows = kLastAlertRow - kFirstAlertRow + 1;
     int rows = std::clamp((Len(line) + kAlertWidth - 1) / kAlertWidth, 1, mostRows);
     int row = alertRow + 1;
     if (row < kFirstAlertRow || row + rows - 1 > kLastAlertRow) row = kFirstAlertRow;
-    AlertShown(row + rows - 1, line);
+    AlertShown(row + rows - 1, line, StationCall(listedBy.call), StationCall(listedFor.call));
     WarningBeep();
     for (int piece = 0; piece < rows; ++piece) {
         Blanks(row + piece, 1, 79);
@@ -82,7 +83,7 @@ void ScanArea() {
         if (other.traffic.empty() || OwnSlot(other, x) || !NamesArea(x.qth, other.traffic))
             continue;
         AnnounceLine(x.name + ", CALL " + other.name + " " + BaseCall(other.call) +
-                     ".  HE HAS TRAFFIC FOR YOUR AREA");
+                     ".  HE HAS TRAFFIC FOR YOUR AREA", other, x);
         TrafficPassed(k);
     }
     SetColour(colours.normal);
@@ -97,7 +98,7 @@ void ScanLookingForYou() {
         if (other.traffic.empty() || OwnSlot(other, x) || !NamesCall(x.call, other.traffic))
             continue;
         AnnounceLine(x.name + " CALL " + other.name + ", " + BaseCall(other.call) +
-                     ".  HE IS LOOKING FOR YOU");
+                     ".  HE IS LOOKING FOR YOU", other, x);
         TrafficPassed(k);
     }
     ScanArea();
@@ -113,7 +114,7 @@ void MatchTraffic() {
         matched = true;
         SetColour(colours.prompt);
         AnnounceLine(x.name + ".  GIVE " + other.name + ", " + BaseCall(other.call) + " IN " +
-                     other.qth + " A CALL.");
+                     other.qth + " A CALL.", x, other);
         std::string base = BaseCall(other.call);
         if (AskContact() == Contact::established) {
             TrafficPassed(currentSlot);
@@ -146,7 +147,7 @@ void CallAlert(int slot) {
         if (other.traffic.empty() || OwnSlot(other, x) || !NamesCall(x.call, other.traffic))
             continue;
         AnnounceLine(x.name + " CALL " + other.name + ", " + other.call +
-                     ".  HE IS LOOKING FOR YOU");
+                     ".  HE IS LOOKING FOR YOU", other, x);
         TrafficPassed(k);
         announced = true;
     }
@@ -164,7 +165,7 @@ void TrafficAlert(int slot) {
         const CheckIn& other = CheckInList[k];
         if (OwnSlot(other, x) || !CorrectedTrafficNames(other, x.traffic)) continue;
         AnnounceLine(x.name + ".  GIVE " + other.name + ", " + BaseCall(other.call) + " IN " +
-                     other.qth + " A CALL.");
+                     other.qth + " A CALL.", x, other);
         TrafficPassed(slot);
         TrafficPassed(k);
         matched = true;

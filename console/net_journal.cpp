@@ -126,7 +126,8 @@ const std::map<std::string, Replay>& Replays() {
         {"ALERT",
          [](const Fields& f) {
              int row;
-             return f.Number(0, 17, 22, row) && (AlertShown(row, f.Text(1)), true);
+             return f.Number(0, 17, 22, row) &&
+                    (AlertShown(row, f.Text(1), f.Text(2), f.Text(3)), true);
          }},
         {"ALERTS-CLEARED", [](const Fields&) { return ResetAlertRow(), true; }},
         {"PREVIOUS-COUNT",

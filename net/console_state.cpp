@@ -45,8 +45,9 @@ void ResetAlertRow() {
     alert = kFirstAlertRow;
 }
 
-void AlertShown(int row, const std::string& text) {
-    Journal("ALERT", {std::to_string(row), text});
+void AlertShown(int row, const std::string& text, const std::string& listedBy,
+                const std::string& listedFor) {
+    Journal("ALERT", {std::to_string(row), text, listedBy, listedFor});
     alert = row;
 }
 

@@ -21,8 +21,9 @@ void StartConsoleState();
 void SetPreviousCount(double count);
 // The alert rows start again from the top.
 void ResetAlertRow();
-// An alert was shown, its last line on row.
-void AlertShown(int row, const std::string& alert);
+// An alert about traffic that one station listed for another was shown, its last line on row.
+void AlertShown(int row, const std::string& alert, const std::string& listedBy,
+                const std::string& listedFor);
 void LogSheetHeadingPrinted();
 // A line of the log sheet was printed. True when it filled the page, which is then counted.
 bool LogLinePrinted(const std::string& call, const std::string& name, const std::string& qth,
