@@ -1,5 +1,6 @@
 #include "console/net_journal.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -18,7 +19,9 @@ namespace {
 // NET.JNL first; when it is not one of ours it is left alone and the net goes to the next.
 constexpr int kJournalNames = 9;
 
-std::string JournalNameNumber(int n) { return n == 1 ? kJournalName : "NET" + std::to_string(n) + ".JNL"; }
+std::string JournalNameNumber(int n) {
+    return n == 1 ? kJournalName : "NET" + std::to_string(n) + ".JNL";
+}
 
 // ---- Replaying a journal ---------------------------------------------------------------------
 // Each line is replayed through the operation that wrote it, and only where that operation
@@ -47,8 +50,6 @@ struct Fields {
 bool Completing() { return checkInStage != CheckInStage::none; }
 bool Begun() { return checkInStage == CheckInStage::begun; }
 bool Confirmed() { return checkInStage == CheckInStage::confirmed; }
-// A slot that holds a call typed or checked in.
-bool TakenSlot(const Fields& f, size_t i, int& slot) { return f.Number(i, 1, currentSlot - 1, slot); }
 
 bool ReplayTyped(const Fields& f) {
     const std::string& call = f.Text(0);
@@ -61,32 +62,76 @@ bool ReplayTyped(const Fields& f) {
     return true;
 }
 
+// A slot that holds a call typed or checked in, corrected.
 bool ReplaySlotCorrection(const Fields& f, void (*correct)(int, const std::string&)) {
     int slot;
-    if (Completing() || !TakenSlot(f, 0, slot)) return false;
+    if (Completing() || !f.Number(0, 1, currentSlot - 1, slot)) return false;
     correct(slot, f.Text(1));
     return true;
 }
 
+bool ReplayNumbered(const Fields& f, int low, int high, void (*replay)(int)) {
+    int n;
+    if (!f.Number(0, low, high, n)) return false;
+    replay(n);
+    return true;
+}
+
+// Each replay gives false, and changes nothing, where its operation could not have been made.
 using Replay = std::function<bool(const Fields&)>;
 
 const std::map<std::string, Replay>& Replays() {
     static const std::map<std::string, Replay> replays = {
+        // The batch of typed calls and the completion of its check-ins.
         {"TYPED", ReplayTyped},
-        {"COMPLETING", [](const Fields&) { return !Completing() && (ClearScratchPad(), true); }},
+        {"COMPLETING",
+         [](const Fields&) {
+             if (Completing()) return false;
+             ClearScratchPad();
+             return true;
+         }},
         {"BEGIN",
          [](const Fields&) {
              if (Completing() || pendingStart > lastSlot || pendingStart >= currentSlot) return false;
              BeginCheckIn();
              return true;
          }},
-        {"TYPED-AS", [](const Fields& f) { return Begun() && (ReplaceTypedCall(f.Text(0)), true); }},
-        {"LOGGED-AS", [](const Fields& f) { return Begun() && (LogCallAs(f.Text(0)), true); }},
+        {"TYPED-AS",
+         [](const Fields& f) {
+             if (!Begun()) return false;
+             ReplaceTypedCall(f.Text(0));
+             return true;
+         }},
+        {"LOGGED-AS",
+         [](const Fields& f) {
+             if (!Begun()) return false;
+             LogCallAs(f.Text(0));
+             return true;
+         }},
         {"STATION",
-         [](const Fields& f) { return Begun() && (SetStation(f.Text(0), f.Text(1)), true); }},
-        {"SCRATCHED", [](const Fields&) { return Begun() && (ScratchPendingCall(), true); }},
-        {"MORE", [](const Fields&) { return Begun() && (ReturnToTyping(), true); }},
-        {"CONFIRMED", [](const Fields&) { return Begun() && (ConfirmCheckIn(), true); }},
+         [](const Fields& f) {
+             if (!Begun()) return false;
+             SetStation(f.Text(0), f.Text(1));
+             return true;
+         }},
+        {"SCRATCHED",
+         [](const Fields&) {
+             if (!Begun()) return false;
+             ScratchPendingCall();
+             return true;
+         }},
+        {"MORE",
+         [](const Fields&) {
+             if (!Begun()) return false;
+             ReturnToTyping();
+             return true;
+         }},
+        {"CONFIRMED",
+         [](const Fields&) {
+             if (!Begun()) return false;
+             ConfirmCheckIn();
+             return true;
+         }},
         {"TRAFFIC",
          [](const Fields& f) {
              int k;
@@ -98,21 +143,28 @@ const std::map<std::string, Replay>& Replays() {
          }},
         {"NO-TRAFFIC",
          [](const Fields& f) {
-             return Confirmed() && trafficItemsTaken == 0 && (TakeNoTraffic(f.Text(0)), true);
+             if (!Confirmed() || trafficItemsTaken != 0) return false;
+             TakeNoTraffic(f.Text(0));
+             return true;
          }},
-        {"CHECKED-IN", [](const Fields&) { return Confirmed() && (CloseCheckIn(), true); }},
-        {"PASSED",
-         [](const Fields& f) {
-             int slot;
-             return f.Number(0, 1, lastSlot, slot) && (TrafficPassed(slot), true);
+        {"CHECKED-IN",
+         [](const Fields&) {
+             if (!Confirmed()) return false;
+             CloseCheckIn();
+             return true;
          }},
+        // Changes to slots already taken.
+        {"PASSED", [](const Fields& f) { return ReplayNumbered(f, 1, lastSlot, TrafficPassed); }},
         {"CANCELLED",
          [](const Fields& f) {
-             int slot;
-             return !Completing() && TakenSlot(f, 0, slot) && (CancelTraffic(slot), true);
+             return !Completing() && ReplayNumbered(f, 1, currentSlot - 1, CancelTraffic);
          }},
         {"DROPPED",
-         [](const Fields& f) { return !f.Text(0).empty() && (DropStation(f.Text(0)), true); }},
+         [](const Fields& f) {
+             if (f.Text(0).empty()) return false;
+             DropStation(f.Text(0));
+             return true;
+         }},
         {"CALL-CORRECTED", [](const Fields& f) { return ReplaySlotCorrection(f, CorrectCall); }},
         {"NAME-CORRECTED", [](const Fields& f) { return ReplaySlotCorrection(f, CorrectName); }},
         {"QTH-CORRECTED", [](const Fields& f) { return ReplaySlotCorrection(f, CorrectQth); }},
@@ -120,43 +172,61 @@ const std::map<std::string, Replay>& Replays() {
          [](const Fields& f) { return ReplaySlotCorrection(f, CorrectTraffic); }},
         {"REMOVED",
          [](const Fields& f) {
-             int slot;
-             return !Completing() && TakenSlot(f, 0, slot) && (RemoveSlot(slot), true);
+             return !Completing() && ReplayNumbered(f, 1, currentSlot - 1, RemoveSlot);
          }},
+        // The rest of the net's state.
         {"ALERT",
          [](const Fields& f) {
              int row;
-             return f.Number(0, 17, 22, row) &&
-                    (AlertShown(row, f.Text(1), f.Text(2), f.Text(3)), true);
+             if (!f.Number(0, 17, 22, row)) return false;
+             AlertShown(row, f.Text(1), f.Text(2), f.Text(3));
+             return true;
          }},
-        {"ALERTS-CLEARED", [](const Fields&) { return ResetAlertRow(), true; }},
+        {"ALERTS-CLEARED",
+         [](const Fields&) {
+             ResetAlertRow();
+             return true;
+         }},
         {"PREVIOUS-COUNT",
          [](const Fields& f) {
              int count;
-             return f.Number(0, 0, 9999, count) && (SetPreviousCount(count), true);
+             if (!f.Number(0, 0, 9999, count)) return false;
+             SetPreviousCount(count);
+             return true;
          }},
-        {"LOG-HEADING", [](const Fields&) { return LogSheetHeadingPrinted(), true; }},
+        {"LOG-HEADING",
+         [](const Fields&) {
+             LogSheetHeadingPrinted();
+             return true;
+         }},
         {"LOG-LINE",
          [](const Fields& f) {
-             return LogLinePrinted(f.Text(0), f.Text(1), f.Text(2), f.Text(3)), true;
+             LogLinePrinted(f.Text(0), f.Text(1), f.Text(2), f.Text(3));
+             return true;
          }},
         {"NOTE",
          [](const Fields& f) {
              int n;
-             return f.Number(0, 1, 15, n) && n == lineCount + 1 && (StoreNoteLine(n, f.Text(1)), true);
+             if (!f.Number(0, 1, 15, n) || n != lineCount + 1) return false;
+             StoreNoteLine(n, f.Text(1));
+             return true;
          }},
         {"NOTE-RETYPED",
          [](const Fields& f) {
              int n;
-             return f.Number(0, 1, lineCount + 1, n) && n <= 15 &&
-                    (RetypeNoteLine(n, f.Text(1)), true);
+             if (!f.Number(0, 1, std::min(lineCount + 1, 16), n)) return false;
+             RetypeNoteLine(n, f.Text(1));
+             return true;
          }},
         {"NOTE-DELETED",
          [](const Fields& f) {
-             int n;
-             return lineCount >= 1 && f.Number(0, 1, lineCount + 1, n) && (DeleteNoteLine(n), true);
+             return lineCount >= 1 && ReplayNumbered(f, 1, lineCount + 1, DeleteNoteLine);
          }},
-        {"NOTES-CLEARED", [](const Fields&) { return ClearNotes(), true; }},
+        {"NOTES-CLEARED",
+         [](const Fields&) {
+             ClearNotes();
+             return true;
+         }},
         // What the report of the net wants to know; the net itself holds nothing of it.
         {"NEW-STATION", [](const Fields&) { return true; }},
         {"SORTED", [](const Fields&) { return true; }},
