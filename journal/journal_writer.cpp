@@ -51,17 +51,20 @@ int Write(const std::string& bytes) {
 }
 
 // Before the operator is shown the screen, the actions it shows done are on disk.
+// The warning of a failed write shows the screen itself, which would come back here.
 void FlushJournal() {
     if (flushing || pending.size() == triedAndFailed) return;
-    flushing = true;
     if (int code = Write(Encoded(pending)); code == 0) {
         pending.clear();
         triedAndFailed = 0;
     } else {
         triedAndFailed = pending.size();
+        flushing = true;
+        struct Done {
+            ~Done() { flushing = false; }  // however the warning ends, the terminal lost too
+        } done;
         if (trouble != nullptr) trouble(Reason(code));
     }
-    flushing = false;
 }
 
 JournalLine LineNow(const std::string& kind, std::vector<std::string> fields) {
