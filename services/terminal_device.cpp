@@ -719,7 +719,7 @@ void TerminalDevice::Shell(const std::string& command) {
     if (child > 0) {
         // After a hang-up the command is not waited for: the program is about to end.
         int status;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR && !HungUp()) {
+        while (!HungUp() && waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
     }
     sigaction(SIGINT, &oldInterrupt, nullptr);
