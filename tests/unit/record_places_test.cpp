@@ -3,9 +3,9 @@
 // how wide its places are kept.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
+#include "harness/scenario.h"
 #include "services/console_services.h"
 #include "stations/record_places.h"
 
@@ -38,15 +38,6 @@ std::vector<Place> PlacesIn(const LongFile& file) {
     }
     places.push_back(kBeside | (file.size - 1));
     return places;
-}
-
-int ErrorCodeOf(const std::function<void()>& operation) {
-    try {
-        operation();
-    } catch (const RunTimeError& error) {
-        return error.code;
-    }
-    return 0;
 }
 
 TEST(RecordPlaces, EveryPlaceInAFileOfAnyLengthReadsBackAsItself) {
