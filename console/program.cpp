@@ -1,5 +1,7 @@
 #include "console/program.h"
 
+#include <new>
+
 #include "net/colour_scheme.h"
 #include "console/configuration.h"
 #include "net/console_state.h"
@@ -47,6 +49,7 @@ int RunStarts() {
     RunTimeError lastFailure{0, 0};
     for (;;) {
         bool reachedMainScreen = false;
+        RunTimeError error{0, 0};
         try {
             StartProgram();
             reachedMainScreen = true;
@@ -54,21 +57,30 @@ int RunStarts() {
             RunMainScreen();
         } catch (const ProgramRestart&) {
             restartedByFailure = false;
+            continue;
         } catch (const ProgramEnd&) {
             return 0;
-        } catch (const RunTimeError& error) {
-            if (quitting) {
-                ReportQuitFailure(error);
-                return 1;
-            }
-            if (!reachedMainScreen && restartedByFailure && SameFailure(error, lastFailure)) {
-                ReportRepeatedFailure(error);
-                return 1;
-            }
-            ReportRunTimeError(error);
-            lastFailure = error;
-            restartedByFailure = true;
+        } catch (const RunTimeError& failure) {
+            error = failure;
+        } catch (const std::bad_alloc&) {
+            // Whatever ran out of memory has been unwound and has given its memory back, so
+            // the report can be shown as that of any other failure. The out-of-memory stop
+            // is for the free space that runs short while the net goes on; this failure can
+            // come anywhere, the loading of the station file at the start above all, and its
+            // marker tells where.
+            error = FailureHere(kOutOfMemory);
         }
+        if (quitting) {
+            ReportQuitFailure(error);
+            return 1;
+        }
+        if (!reachedMainScreen && restartedByFailure && SameFailure(error, lastFailure)) {
+            ReportRepeatedFailure(error);
+            return 1;
+        }
+        ReportRunTimeError(error);
+        lastFailure = error;
+        restartedByFailure = true;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "logsort/sort_utility.h"
 
+#include <new>
+
 #include "services/console_services.h"
 #include "stations/station_format.h"
 #include "stations/station_sort.h"
@@ -47,8 +49,10 @@ void WriteSortedRecords(const StationStore& store, const std::vector<std::uint32
 // still whole.
 void ReportFileError(int code, bool writing) {
     AbandonFile();
+    // Memory runs out in the reading or in the sort, which the operator cannot tell apart.
     std::string what = writing                 ? "WHILE WRITING NET-LOG.DAT - THE OLD FILE IS KEPT"
                        : code == kFileNotFound ? ": NET-LOG.DAT WAS NOT FOUND - NOTHING WAS WRITTEN"
+                       : code == kOutOfMemory  ? ": OUT OF MEMORY - NOTHING WAS WRITTEN"
                                                : "WHILE READING NET-LOG.DAT - NOTHING WAS WRITTEN";
     sortUtilityReport = "ERROR #" + NumberText(code) + what;
     Locate(24, 10);
@@ -90,6 +94,10 @@ int SortAndRewrite(Device& device, Clock& clock) {
         return 0;
     } catch (const RunTimeError& error) {
         ReportFileError(error.code, writing);
+        return 1;
+    } catch (const std::bad_alloc&) {
+        // The file's records have been given back by now: there is room for the report.
+        ReportFileError(kOutOfMemory, writing);
         return 1;
     }
 }

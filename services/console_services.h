@@ -29,6 +29,10 @@ struct RunTimeError {
 // The place that later failures will report as their marker.
 void SetErrorMarker(int marker);
 [[noreturn]] void RaiseError(int code);
+// The failure RaiseError(code) would throw: the code at the place last set. Memory that
+// cannot be had (std::bad_alloc, thrown anywhere) becomes FailureHere(kOutOfMemory) where
+// each program catches its failures.
+RunTimeError FailureHere(int code);
 
 // Installs the device, clock and printer the services work on, and resets the screen,
 // colours, open file and printer column to their power-on state.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -24,12 +25,19 @@ void RunInParallel(size_t parts, const std::function<void(size_t part)>& work) {
             if (!failure) failure = std::current_exception();
         }
     };
+    // Room for both lists first: a thread already started must be joined, so nothing may
+    // fail between its start and the joins but the start of another.
     std::vector<std::thread> helpers;
     std::vector<size_t> leftOver;
+    helpers.reserve(parts);
+    leftOver.reserve(parts);
     for (size_t part = 1; part < parts; ++part) {
         try {
             helpers.emplace_back(run, part);
         } catch (const std::system_error&) {
+            leftOver.push_back(part);
+        } catch (const std::bad_alloc&) {
+            // No memory for a thread's state or its stack: the caller does the part.
             leftOver.push_back(part);
         }
     }

@@ -16,7 +16,9 @@ int errorMarker = 0;
 
 void SetErrorMarker(int marker) { errorMarker = marker; }
 
-void RaiseError(int code) { throw RunTimeError{code, errorMarker}; }
+void RaiseError(int code) { throw FailureHere(code); }
+
+RunTimeError FailureHere(int code) { return RunTimeError{code, errorMarker}; }
 
 void StartServices(Device& newDevice, Clock& newClock, PrinterPort& newPrinter) {
     theDevice = &newDevice;

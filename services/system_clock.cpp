@@ -1,8 +1,9 @@
 #include "services/system_clock.h"
 
+#include "services/hang_up.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <ctime>
 
 LocalTime SystemClock::Now() {
@@ -28,13 +29,15 @@ double SystemClock::Elapsed() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+// In steps of at most a quarter of a second, each after a look for a hang-up: its signal
+// ends the step it comes in, and one that came just before a step began ends the pause at
+// the next look. A signal that curses handles (a resize) must not cut the pause short.
 void SystemClock::Sleep(double seconds) {
-    if (!(seconds > 0)) return;
-    timespec remaining{};
-    double whole = std::floor(seconds);
-    remaining.tv_sec = static_cast<time_t>(whole);
-    remaining.tv_nsec = static_cast<long>((seconds - whole) * 1e9);
-    // A signal that curses handles (a resize) must not cut the pause short.
-    while (nanosleep(&remaining, &remaining) != 0 && errno == EINTR) {
+    constexpr double kLongestStep = 0.25;
+    for (double left = seconds; left > 0 && !HungUp(); left -= kLongestStep) {
+        const double step = std::min(left, kLongestStep);
+        timespec remaining{0, static_cast<long>(step * 1e9)};
+        while (nanosleep(&remaining, &remaining) != 0 && errno == EINTR && !HungUp()) {
+        }
     }
 }

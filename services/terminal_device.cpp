@@ -2,6 +2,7 @@
 
 #include "services/code_page_437.h"
 #include "services/console_services.h"
+#include "services/hang_up.h"
 
 #include <langinfo.h>
 #include <poll.h>
@@ -189,13 +190,6 @@ constexpr int kFatalSignals[] = {SIGTERM, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGF
 #endif
 constexpr int kFatalSignalCount = sizeof kFatalSignals / sizeof kFatalSignals[0];
 struct sigaction previousActions[kFatalSignalCount];
-struct sigaction previousHangUpAction;
-
-// A hang-up is not fatal on the spot: the program is told at its next screen update or key
-// poll and unwinds from there, so that a rewrite under way is abandoned whole.
-volatile std::sig_atomic_t hungUp = 0;
-
-extern "C" void NoteHangUp(int) { hungUp = 1; }
 
 void InstallRestorers() {
     static bool atExitRegistered = false;
@@ -210,10 +204,9 @@ void InstallRestorers() {
     for (int i = 0; i < kFatalSignalCount; ++i) {
         sigaction(kFatalSignals[i], &action, &previousActions[i]);
     }
-    struct sigaction hangUp {};
-    hangUp.sa_handler = NoteHangUp;
-    sigemptyset(&hangUp.sa_mask);
-    sigaction(SIGHUP, &hangUp, &previousHangUpAction);
+    // A hang-up is not fatal on the spot: the program is told at its next screen update or
+    // key poll.
+    NoteHangUps();
     previousTerminate = std::set_terminate(RestoreAndTerminate);
     if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(RestoreAtExit);
 }
@@ -222,7 +215,7 @@ void RemoveRestorers() {
     for (int i = 0; i < kFatalSignalCount; ++i) {
         sigaction(kFatalSignals[i], &previousActions[i], nullptr);
     }
-    sigaction(SIGHUP, &previousHangUpAction, nullptr);
+    StopNotingHangUps();
     std::set_terminate(previousTerminate);
     if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(nullptr);
 }
@@ -497,7 +490,7 @@ void TerminalDevice::ShowTooSmallNotice() {
 // tracer or another wrapper, and the window was closed or the connection dropped) answers
 // every update and every read with an error; carrying on would spin unseen for good.
 void TerminalDevice::CheckTerminal() {
-    bool gone = hungUp != 0;
+    bool gone = HungUp();
     for (int fd : {STDIN_FILENO, STDOUT_FILENO}) {
         pollfd state{fd, 0, 0};
         if (poll(&state, 1, 0) == 1 && (state.revents & (POLLHUP | POLLERR | POLLNVAL)))
@@ -540,15 +533,21 @@ int TerminalDevice::NextInput(int waitMilliseconds) {
 
 void TerminalDevice::PushBack(int input) { pending_.push_front(input); }
 
+// A wait for a key however long is made of waits of a quarter of a second, each after a
+// look at the terminal: a hang-up whose signal came just before a wait began ends it at the
+// next look.
 std::string TerminalDevice::PollKey(int waitMilliseconds) {
     if (!open_) return "";
-    CheckTerminal();
-    errno = 0;
-    int input = NextInput(waitMilliseconds);
-    if (input == kNoInput) {
-        CheckInputEnded();
-        return "";
-    }
+    constexpr int kLongestWait = 250;
+    const bool endless = waitMilliseconds == kWaitForKey;
+    int input = kNoInput;
+    do {
+        CheckTerminal();
+        errno = 0;
+        input = NextInput(endless ? kLongestWait : waitMilliseconds);
+        if (input == kNoInput) CheckInputEnded();
+    } while (endless && input == kNoInput);
+    if (input == kNoInput) return "";
     if (input == KEY_RESIZE) {
         FitToWindow();
         return "";
@@ -718,8 +717,9 @@ void TerminalDevice::Shell(const std::string& command) {
         _exit(127);
     }
     if (child > 0) {
+        // After a hang-up the command is not waited for: the program is about to end.
         int status;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        while (!HungUp() && waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
     }
     sigaction(SIGINT, &oldInterrupt, nullptr);

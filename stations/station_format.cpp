@@ -10,7 +10,6 @@
 #endif
 
 #include "services/console_services.h"
-#include "services/large_pages.h"
 #include "services/parallel_work.h"
 
 const std::string kStationFileName = "NET-LOG.DAT";
@@ -251,7 +250,7 @@ namespace {
 struct StretchRead {
     size_t from = 0;
     size_t to = 0;
-    std::vector<std::uint32_t> at;
+    RecordPlaces at;
     StationRecords beside;
     PartRecord left;  // what its last lines left unfinished
 };
@@ -271,9 +270,6 @@ StationStore StationStore::Of(FileBytes data, size_t parts) {
     StationStore store;
     store.bytes_ = std::move(data);
     const std::string_view bytes = store.bytes_.View();
-    // Places in the bytes are kept in four bytes each; in a file too long for that every
-    // record is kept beside them.
-    const bool placesFit = bytes.size() < kBeside;
     std::vector<StretchRead> stretches(parts);
     for (size_t part = 1; part < parts; ++part) {
         size_t from = std::max(bytes.size() / parts * part, stretches[part - 1].from);
@@ -283,18 +279,16 @@ StationStore StationStore::Of(FileBytes data, size_t parts) {
     }
     stretches[parts - 1].to = bytes.size();
     auto read = [&](StretchRead& stretch, const PartRecord& before) {
-        stretch.at.clear();
+        stretch.at = RecordPlaces(bytes.size());
         stretch.beside.clear();
         stretch.left = before;
-        stretch.at.reserve(RoomFor(bytes.substr(stretch.from, stretch.to - stretch.from)));
+        stretch.at.Reserve(RoomFor(bytes.substr(stretch.from, stretch.to - stretch.from)));
         FindStationRecords(
             bytes, stretch.from, stretch.to, stretch.left, [&](const FieldsFound& found) {
-                if (placesFit && (found.plain || WrittenAsItStands(found))) {
-                    stretch.at.push_back(
-                        static_cast<std::uint32_t>(found.line.data() - bytes.data()));
+                if (found.plain || WrittenAsItStands(found)) {
+                    stretch.at.Add(static_cast<Place>(found.line.data() - bytes.data()));
                 } else {
-                    stretch.at.push_back(kBeside |
-                                         static_cast<std::uint32_t>(stretch.beside.size()));
+                    stretch.at.Add(kBeside | stretch.beside.size());
                     stretch.beside.push_back(RecordOf(found));
                 }
             });
@@ -304,30 +298,32 @@ StationStore StationStore::Of(FileBytes data, size_t parts) {
     for (size_t part = 0; part < parts; ++part) {
         if (part > 0 && stretches[part - 1].left.taken > 0)
             read(stretches[part], stretches[part - 1].left);
-        count += stretches[part].at.size();
+        count += stretches[part].at.Count();
     }
     const PartRecord last = stretches.back().left;
-    store.at_.reserve(count + 1);
-    AskForLargePages(store.at_.data(), store.at_.capacity() * sizeof(std::uint32_t));
+    store.at_ = RecordPlaces(bytes.size());
+    store.at_.Reserve(count + 1);
+    store.at_.UseLargePages();
     for (StretchRead& stretch : stretches) {
-        const size_t first = store.at_.size();
-        store.at_.insert(store.at_.end(), stretch.at.begin(), stretch.at.end());
+        const size_t first = store.at_.Count();
+        store.at_.Add(stretch.at);
         if (!stretch.beside.empty()) {
-            for (size_t k = first; k < store.at_.size(); ++k) {
-                std::uint32_t& at = store.at_[k];
-                if (at & kBeside) at = store.KeepBeside(std::move(stretch.beside[at & ~kBeside]));
+            for (size_t k = first; k < store.at_.Count(); ++k) {
+                const Place at = store.at_[k];
+                if (at & kBeside)
+                    store.at_.Set(k, store.KeepBeside(std::move(stretch.beside[at & ~kBeside])));
             }
         }
         stretch = StretchRead{};
     }
-    if (last.taken > 0) store.at_.push_back(store.KeepBeside(RecordOf(last.fields)));
+    if (last.taken > 0) store.at_.Add(store.KeepBeside(RecordOf(last.fields)));
     return store;
 }
 
-std::uint32_t StationStore::KeepBeside(StationRecord record) {
-    if (beside_.size() >= kBeside) RaiseError(kOutOfMemory);  // past what memory holds
+// The place the record will have; the places raise error 7 for one past what they count.
+Place StationStore::KeepBeside(StationRecord record) {
     beside_.push_back(std::move(record));
-    return kBeside | static_cast<std::uint32_t>(beside_.size() - 1);
+    return kBeside | (beside_.size() - 1);
 }
 
 // A line written as it stands holds its three fields between two commas, up to its line end.
@@ -346,7 +342,7 @@ LineScan ScanStandingLine(std::string_view data, size_t at) {
 
 // A line that stands as it was read holds its three fields between its two commas.
 StationStore::Fields StationStore::FieldsOf(size_t r) const {
-    const std::uint32_t at = at_[r - 1];
+    const Place at = at_[r - 1];
     if (at & kBeside) {
         const StationRecord& record = beside_[at & ~kBeside];
         return {record.call, record.name, record.qth};
@@ -360,7 +356,7 @@ StationStore::Fields StationStore::FieldsOf(size_t r) const {
 }
 
 std::string_view StationStore::Call(size_t r) const {
-    const std::uint32_t at = at_[r - 1];
+    const Place at = at_[r - 1];
     if (at & kBeside) return beside_[at & ~kBeside].call;
     const char* start = bytes_.data() + at;
     const void* comma = std::memchr(start, ',', bytes_.size() - at);
@@ -384,28 +380,24 @@ StationRecords StationStore::Records() const {
 }
 
 void StationStore::Change(size_t r, StationRecord record) {
-    std::uint32_t& at = at_[r - 1];
+    const Place at = at_[r - 1];
     if (at & kBeside)
         beside_[at & ~kBeside] = std::move(record);
     else
-        at = KeepBeside(std::move(record));
+        at_.Set(r - 1, KeepBeside(std::move(record)));
 }
 
-void StationStore::Add(StationRecord record) { at_.push_back(KeepBeside(std::move(record))); }
+void StationStore::Add(StationRecord record) { at_.Add(KeepBeside(std::move(record))); }
 
 void StationStore::Remove(size_t r) {
     // A record kept beside stays there unused: the place of every other is left as it is.
-    at_.erase(at_.begin() + static_cast<std::ptrdiff_t>(r - 1));
+    at_.Remove(r - 1);
 }
 
-void StationStore::Reorder(const std::vector<std::uint32_t>& order) {
-    std::vector<std::uint32_t> at(Count());
-    for (size_t k = 1; k < order.size(); ++k) at[k - 1] = at_[order[k] - 1];
-    at_ = std::move(at);
-}
+void StationStore::Reorder(const std::vector<std::uint32_t>& order) { at_.Reorder(order); }
 
 std::string_view StationStore::LineOf(size_t r, std::string& line) const {
-    const std::uint32_t at = at_[r - 1];
+    const Place at = at_[r - 1];
     if (at & kBeside) {
         const StationRecord& record = beside_[at & ~kBeside];
         JoinStationLine(record, line);
@@ -419,7 +411,7 @@ std::string_view StationStore::LineOf(size_t r, std::string& line) const {
 }
 
 void StationStore::Fetch(size_t r) const {
-    const std::uint32_t at = at_[r - 1];
+    const Place at = at_[r - 1];
     if (!(at & kBeside)) __builtin_prefetch(bytes_.data() + at);
 }
 

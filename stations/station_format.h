@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "services/console_services.h"
+#include "stations/record_places.h"
 
 struct StationRecord {
     std::string call;
@@ -52,7 +53,7 @@ public:
     // The same, read in the given number of stretches of lines at once, however short.
     static StationStore Of(FileBytes data, size_t stretches);
 
-    size_t Count() const { return at_.size(); }
+    size_t Count() const { return at_.Count(); }
     std::string_view Call(size_t r) const;
     std::string_view Name(size_t r) const;
     std::string_view Qth(size_t r) const;
@@ -78,14 +79,13 @@ private:
         std::string_view call, name, qth;
     };
     Fields FieldsOf(size_t r) const;
-    std::uint32_t KeepBeside(StationRecord record);
+    Place KeepBeside(StationRecord record);
 
     FileBytes bytes_;
     // For record r, element r - 1: where its line starts in bytes_, or kBeside + its place in
     // beside_.
-    std::vector<std::uint32_t> at_;
+    RecordPlaces at_;
     StationRecords beside_;
-    static constexpr std::uint32_t kBeside = std::uint32_t{1} << 31;
 };
 
 // Reads the whole station file into a store. A missing file raises error 53.

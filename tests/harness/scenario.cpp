@@ -124,6 +124,15 @@ std::vector<std::string> NumberedStations(int n) {
     return lines;
 }
 
+int ErrorCodeOf(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const RunTimeError& error) {
+        return error.code;
+    }
+    return 0;
+}
+
 std::string RowOf(const ScreenBuffer& screen, int row) {
     std::string result;
     for (const Cell& cell : screen.cells[row - 1]) result += static_cast<char>(cell.ch);

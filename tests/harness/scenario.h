@@ -102,6 +102,9 @@ std::vector<std::string> FilesIn(const std::string& directory);
 // Station file lines QQ1ABC,NAME1,TOWN1 to QQnABC,NAMEn,TOWNn.
 std::vector<std::string> NumberedStations(int n);
 
+// The code of the run-time error the operation raises; 0 when it raises none.
+int ErrorCodeOf(const std::function<void()>& operation);
+
 // All 80 characters of a row of a screen kept earlier, such as a pauseScreen.
 std::string RowOf(const ScreenBuffer& screen, int row);
 

@@ -31,15 +31,6 @@ protected:
         return items;
     }
 
-    int ErrorCodeOf(const std::function<void()>& operation) {
-        try {
-            operation();
-        } catch (const RunTimeError& error) {
-            return error.code;
-        }
-        return 0;
-    }
-
     Scenario s;
 };
 

@@ -44,15 +44,6 @@ protected:
         return StoredRecords();
     }
 
-    int ErrorCodeOf(const std::function<void()>& operation) {
-        try {
-            operation();
-        } catch (const RunTimeError& error) {
-            return error.code;
-        }
-        return 0;
-    }
-
     size_t FilesInDirectory() {
         size_t files = 0;
         for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(".")) ++files;
