@@ -92,7 +92,11 @@ const std::map<std::string, Replay>& Replays() {
          }},
         {"BEGIN",
          [](const Fields&) {
-             if (Completing() || pendingStart > lastSlot || pendingStart >= currentSlot) return false;
+             // A call typed into the batch waits at its start: after a check-in closes, the
+             // call field stands there too, as the next one is begun at once.
+             if (Completing() || pendingStart > lastSlot ||
+                 CheckInList[pendingStart].scratchCall.empty())
+                 return false;
              BeginCheckIn();
              return true;
          }},
