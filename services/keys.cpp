@@ -4,8 +4,21 @@
 
 #include "services/services_internal.h"
 
-std::string ReadKey() {
+namespace {
+
+void (*beforeKeyWait)() = nullptr;
+
+void PresentForKey() {
+    if (beforeKeyWait != nullptr) beforeKeyWait();
     PresentIfChanged();
+}
+
+}  // namespace
+
+void BeforeEachKeyWait(void (*task)()) { beforeKeyWait = task; }
+
+std::string ReadKey() {
+    PresentForKey();
     // Long enough that a waiting console costs next to no CPU; a key still ends the wait at once.
     std::string key = theDevice->PollKey(50);
     WaitEnded();
@@ -13,7 +26,7 @@ std::string ReadKey() {
 }
 
 std::string AwaitKey() {
-    PresentIfChanged();
+    PresentForKey();
     std::string key;
     // A wait that ends without a key (the window resized) has the device show the screen
     // again itself.

@@ -26,7 +26,6 @@ void ScrollUp() {
 // right after a wait is shown whole at the next one.
 constexpr long long kPresentationInterval = 40;  // milliseconds
 long long lastShown = 0;  // the last presentation, or the end of the last wait
-void (*beforePresent)() = nullptr;
 
 long long MillisecondsNow() { return static_cast<long long>(theClock->Elapsed() * 1000); }
 
@@ -64,7 +63,6 @@ void ShowCursor(bool visible) {
 }
 
 void PresentIfChanged() {
-    if (beforePresent != nullptr) beforePresent();
     if (!screenChanged) return;
     theDevice->Present(screen);
     screenChanged = false;
@@ -129,8 +127,6 @@ void NewLine() {
 }
 
 int EquipmentByte() { return theDevice->EquipmentByte(); }
-
-void BeforeEachPresent(void (*task)()) { beforePresent = task; }
 
 void ShowPassingNotice(int row, int column, std::string_view text, int colour, double seconds) {
     Cell (&cells)[kColumns] = screen.cells[row - 1];
