@@ -81,7 +81,7 @@ void Open(const std::string& name, bool made, const JournalLine& netLine) {
     fileOpen = false;
     pending.clear();
     triedAndFailed = 0;
-    BeforeEachKeyWait(FlushJournal);
+    BeforeEachWait(FlushJournal);
 }
 
 }  // namespace

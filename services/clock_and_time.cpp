@@ -24,6 +24,7 @@ double Timer() {
 }
 
 void Delay(double seconds) {
+    BeforeWaiting();
     PresentIfChanged();
     theClock->Sleep(static_cast<double>(RoundHalfEven(seconds)));
     WaitEnded();

@@ -57,10 +57,11 @@ void PrintText(std::string_view s);
 void PrintNumber(double x);
 void Tab(int column);
 void NewLine();
-// Runs task whenever the program is about to wait for a key, before the screen is shown: what
-// the screen then shows done is done on disk too. Beeps, notices and drawing between two
-// waits do not run it, so that all the program does for one key reaches the disk as one.
-void BeforeEachKeyWait(void (*task)());
+// Runs task whenever the program is about to wait, for a key or through a pause (Delay),
+// before the screen is shown: what the screen then shows done is done on disk too. Beeps and
+// drawing between two waits do not run it, so that all the program does for one key
+// reaches the disk as one.
+void BeforeEachWait(void (*task)());
 // Text on a row, in its colours, for a number of seconds; then the row, the cursor and the
 // colours are as they were.
 void ShowPassingNotice(int row, int column, std::string_view text, int colour, double seconds);

@@ -6,16 +6,20 @@
 
 namespace {
 
-void (*beforeKeyWait)() = nullptr;
+void (*beforeWait)() = nullptr;
 
 void PresentForKey() {
-    if (beforeKeyWait != nullptr) beforeKeyWait();
+    BeforeWaiting();
     PresentIfChanged();
 }
 
 }  // namespace
 
-void BeforeEachKeyWait(void (*task)()) { beforeKeyWait = task; }
+void BeforeEachWait(void (*task)()) { beforeWait = task; }
+
+void BeforeWaiting() {
+    if (beforeWait != nullptr) beforeWait();
+}
 
 std::string ReadKey() {
     PresentForKey();

@@ -27,6 +27,8 @@ void ShowCursor(bool visible);
 // The screen reaches the device whenever the program waits: before the wait, when it has
 // changed, and the wait's end is noted, so that what is drawn after it is shown at the next.
 void PresentIfChanged();
+// Runs the task of BeforeEachWait, as a key wait or a pause begins.
+void BeforeWaiting();
 void WaitEnded();
 
 // ---- Printer ------------------------------------------------------------------------------
