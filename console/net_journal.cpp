@@ -51,10 +51,17 @@ bool Completing() { return checkInStage != CheckInStage::none; }
 bool Begun() { return checkInStage == CheckInStage::begun; }
 bool Confirmed() { return checkInStage == CheckInStage::confirmed; }
 
+// A call typed into the batch waits in the slot to be completed.
+bool TypedCallWaitsAt(int slot) {
+    return slot <= lastSlot && !CheckInList[slot].scratchCall.empty();
+}
+
 bool ReplayTyped(const Fields& f) {
     const std::string& call = f.Text(0);
-    if (Completing() || CallFieldIsPastTheList() || !FollowsCallRules(call) ||
-        currentSlot - pendingStart >= 10)
+    // Between two check-ins of a batch the call field stands on the next call to be
+    // completed, which the console goes on to at once: no call is typed over it.
+    if (Completing() || TypedCallWaitsAt(currentSlot) || CallFieldIsPastTheList() ||
+        !FollowsCallRules(call) || currentSlot - pendingStart >= 10)
         return false;
     ClearCallField();
     TypeIntoCallField(call);
@@ -94,9 +101,7 @@ const std::map<std::string, Replay>& Replays() {
          [](const Fields&) {
              // A call typed into the batch waits at its start: after a check-in closes, the
              // call field stands there too, as the next one is begun at once.
-             if (Completing() || pendingStart > lastSlot ||
-                 CheckInList[pendingStart].scratchCall.empty())
-                 return false;
+             if (Completing() || !TypedCallWaitsAt(pendingStart)) return false;
              BeginCheckIn();
              return true;
          }},
