@@ -243,7 +243,8 @@ const std::map<std::string, Replay>& Replays() {
     return replays;
 }
 
-// The lines after the first two, through their operations; the number of lines replayed.
+}  // namespace
+
 size_t ReplayNet(const JournalRead& journal) {
     BeginReplay();
     size_t i = 2;
@@ -255,6 +256,8 @@ size_t ReplayNet(const JournalRead& journal) {
     EndReplay();
     return i;
 }
+
+namespace {
 
 // ---- The screens -----------------------------------------------------------------------------
 
