@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The table of figures for tallyrig and logsort, each measured side by side in one run on
 files made by bench/make_station_file.py (realistic calls, names and towns, about 23 bytes a
-record). Times are medians of five runs.
+record), and the net's journal (bench/journal_time). Times are medians of five runs. The files
+go to the temporary directory (TMPDIR), whose file system is printed: the journal's figures
+mean something only on a disk that fdatasync has to reach, not on tmpfs.
 
   figures.py path/to/build [RECORDS]      (default 1,000,000 records)
 """
@@ -74,6 +76,34 @@ def start_figure(load_timer, directory, source):
     return load / count
 
 
+def journal_figures(journal_timer, directory):
+    """The journal's cost per check-in ÷ a bare write + fdatasync of the same bytes, and the
+    resume of a 200-slot net in seconds and ÷ a bare read of its journal."""
+    work = os.path.join(directory, "journal")
+    os.mkdir(work)
+    result = subprocess.run([journal_timer], cwd=work, check=True, capture_output=True,
+                            text=True)
+    journal, bare, resume, read, lines, size = result.stdout.split()
+    return (float(journal) / float(bare), float(resume), float(resume) / float(read),
+            int(lines), int(size))
+
+
+def filesystem_of(path):
+    """The type and device of the file system that holds path, as /proc/self/mounts has it."""
+    path = os.path.realpath(path)
+    best = ("", "unknown", "unknown")
+    try:
+        with open("/proc/self/mounts") as f:
+            for line in f:
+                device, mount, kind = line.split()[:3]
+                inside = path == mount or path.startswith(mount.rstrip("/") + "/")
+                if inside and len(mount) >= len(best[0]):
+                    best = (mount, kind, device)
+    except OSError:
+        pass
+    return f"{best[1]} ({best[2]})"
+
+
 def terminal_figures(tallyrig):
     idle_cpu, _, key_bytes, _ = terminal_bench.measure(tallyrig)
     return key_bytes, idle_cpu * 100 / terminal_bench.IDLE_SECONDS
@@ -85,6 +115,7 @@ def main():
     logsort = os.path.join(build, "logsort")
     tallyrig = os.path.join(build, "tallyrig")
     load_timer = os.path.join(build, "bench", "station_load_time")
+    journal_timer = os.path.join(build, "bench", "journal_time")
     with tempfile.TemporaryDirectory(prefix="tallyrig-figures.") as directory:
         distinct = os.path.join(directory, "distinct.dat")
         repeated = os.path.join(directory, "repeated.dat")
@@ -96,7 +127,10 @@ def main():
         distinct_ratio, distinct_peak = sort_figures(logsort, work, distinct)
         repeated_ratio, repeated_peak = sort_figures(logsort, work, repeated)
         start_ratio = start_figure(load_timer, work, distinct)
+        disk = filesystem_of(directory)
+        journal = journal_figures(journal_timer, directory)
     key_bytes, idle_cpu = terminal_figures(tallyrig)
+    journal_ratio, resume, resume_ratio, lines, journal_bytes = journal
 
     rows = [
         ("`logsort` ÷ `LC_ALL=C sort -t, -k1,1 -s` on the same file, all calls distinct",
@@ -107,6 +141,12 @@ def main():
          f"{max(distinct_peak, repeated_peak):.1f} bytes", "≤ 48 bytes"),
         ("console start: NET-LOG.DAT read into memory ÷ `wc -l` on the same file",
          f"{start_ratio:.1f}", "≤ 4"),
+        ("the journal's cost per check-in (five actions, each flushed) ÷ one `write` + "
+         "`fdatasync` of each action's bytes", f"{journal_ratio:.2f}", "≤ 1.5"),
+        (f"resume of a 200-slot net ({lines} lines, {journal_bytes / 1024:.0f} KB): its "
+         "journal read and replayed",
+         f"{resume * 1000:.1f} ms ({resume / 5 * 100:.2f} % of the title's 5 s)", "≪ 5 s"),
+        ("the same ÷ a bare `read` of the journal", f"{resume_ratio:.0f}", "—"),
         ("bytes sent to the terminal for one typed call character", f"{key_bytes:.0f}", "≤ 25"),
         ("CPU while the console waits at the main screen", f"{idle_cpu:.3f} %", "≤ 0.05 %"),
     ]
@@ -116,7 +156,8 @@ def main():
             cpu = next(line.split(":", 1)[1].strip() for line in f if line.startswith("model name"))
     except (OSError, StopIteration):
         pass
-    print(f"{records} records; {os.cpu_count()} processors ({cpu}); medians of {RUNS} runs")
+    print(f"{records} records; {os.cpu_count()} processors ({cpu}); medians of {RUNS} runs; "
+          f"files on {disk}")
     print()
     print(f"| figure | measured | goal |")
     print(f"|---|---|---|")
