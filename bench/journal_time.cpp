@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "console/net_journal.h"
+#include "console/net_replay.h"
 #include "journal/journal_writer.h"
 #include "net/checkin_list.h"
 #include "net/console_state.h"

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/net_journal.h"
+#include "console/net_replay.h"
 #include "journal/journal_format.h"
 #include "net/checkin_list.h"
 #include "net/console_state.h"
