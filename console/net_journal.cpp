@@ -2,6 +2,7 @@
 
 #include "console/net_replay.h"
 #include "journal/journal_writer.h"
+#include "logprint/log_sheet.h"
 #include "net/checkin_list.h"
 #include "net/colour_scheme.h"
 #include "net/console_state.h"
@@ -106,6 +107,16 @@ std::string SetAside(const std::string& name, const std::string& bytes, size_t g
     return "";
 }
 
+// A net ended with "N" has its log sheet closed as a quit closes it, with its own counts.
+void CloseItsLogSheet() {
+    if (printLogSheet == 0 || !logSheetBegun) return;
+    try {
+        PrintClosingBlock();
+    } catch (const PrintingGivenUp&) {
+        // The new net starts all the same.
+    }
+}
+
 // What became of the journal of a name: none there, carried on, or left alone with why.
 struct Found {
     enum { free, resumed, leftAlone } what;
@@ -155,6 +166,7 @@ Found OfferToResume(const std::string& name) {
     ContinueNet(name, net);
     if (yes) return {Found::resumed, ""};
     EndNet();
+    CloseItsLogSheet();
     StartConsoleState();
     StartNotePad();
     return FreeUnlessStillThere(name);

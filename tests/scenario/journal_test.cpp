@@ -193,6 +193,21 @@ TEST(NetEnd, TheOutOfMemoryStopEndsTheNet) {
     EXPECT_EQ(LastLineKind(s.fileBytes("NETS/2026-12-20-1930.JNL")), "END");
 }
 
+TEST(NetEnd, NoClosesTheLogSheetOfThatNetAsAQuitWould) {
+    Scenario s;
+    s.writeFile("NET.CFG", " 1 \r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n");
+    s.stationFile(kStations).start().type(" ");  // TOP OF FORM
+    CheckInKnown(s, "QQ1ABC");
+    s.killAndStartAgain();
+    const size_t printed = s.device.printer.bytes.size();
+    s.continueNet('N');
+    const std::string closing = s.device.printer.bytes.substr(printed);
+    EXPECT_NE(closing.find("MY COUNT WAS 1 "), std::string::npos) << closing;
+    EXPECT_NE(closing.find("This LOG SHEET is terminated on 12-20-2026"), std::string::npos);
+    // The new net's log sheet starts on a new form.
+    s.expectRow(12, 10, "Be sure the printer is set at TOP OF FORM and turned on!!!");
+}
+
 TEST(NetEnd, NoClosesTheNetAndANewOneBegins) {
     Scenario s;
     s.stationFile(kStations).start();
