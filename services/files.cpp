@@ -84,20 +84,6 @@ bool WritePending() {
     return true;
 }
 
-// The whole file behind fd, read from its start, into memory made ready for its size.
-bool ReadWholeFile(int fd, const struct stat& info, std::string& data) {
-    data.reserve(static_cast<size_t>(info.st_size));
-    AskForLargePages(data.data(), data.capacity());
-    char chunk[1 << 16];
-    for (;;) {
-        ssize_t n = read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) return true;
-        data.append(chunk, static_cast<size_t>(n));
-    }
-}
-
 // The part of a path up to and with its last slash ("" for a name in the current
 // directory), and the name after it.
 std::string DirectoryOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
@@ -181,12 +167,9 @@ void StartRewrite(const std::string& name) {
         owner = old.st_uid;
         group = old.st_gid;
     } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        permissions = 0666 & ~mask;
+        permissions = NewFileMode();
     }
-    std::string temp =
-        DirectoryOf(path) + TemporaryPrefix(BaseOf(path)) + std::to_string(getpid()) + ".XXXXXX";
+    std::string temp = TemporaryNameFor(path);
     int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) RaiseErrno();
     file.mode = FileMode::writing;
@@ -215,13 +198,6 @@ void UndoFile() {
 [[noreturn]] void FailFile() {
     UndoFile();
     RaiseErrno();
-}
-
-void SyncDirectoryOf(const std::string& path) {
-    int dir = OpenDirectoryOf(path);
-    if (dir < 0) return;
-    fsync(dir);
-    close(dir);
 }
 
 // Root's rewrite of an operator's file leaves it the operator's; anyone else keeps the
@@ -272,6 +248,39 @@ void ConsumeDelimiter() {
 bool IsFieldEnd(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
 }  // namespace
+
+// The whole file behind fd, read from its start, into memory made ready for its size.
+bool ReadWholeFile(int fd, const struct stat& info, std::string& data) {
+    data.reserve(static_cast<size_t>(info.st_size));
+    AskForLargePages(data.data(), data.capacity());
+    char chunk[1 << 16];
+    for (;;) {
+        ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        data.append(chunk, static_cast<size_t>(n));
+    }
+}
+
+// Flushes the directory that holds path, so that a name made or moved there lasts.
+void SyncDirectoryOf(const std::string& path) {
+    int dir = OpenDirectoryOf(path);
+    if (dir < 0) return;
+    fsync(dir);
+    close(dir);
+}
+
+std::string TemporaryNameFor(const std::string& path) {
+    return DirectoryOf(path) + TemporaryPrefix(BaseOf(path)) + std::to_string(getpid()) +
+           ".XXXXXX";
+}
+
+mode_t NewFileMode() {
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
 
 // Removes what earlier rewrites of the file at path left beside it. A temporary file a live
 // program is still writing is left alone; should one be taken all the same (a program of

@@ -18,26 +18,12 @@ int Failure() { return CodeForErrno(errno); }
 
 // The plain file a name stands for, as the station file is opened; its descriptor, or the
 // code of the failure (75 for anything but a plain file) as a negative number.
-int OpenPlain(const std::string& name, int flags) {
+int OpenPlain(const std::string& name, int flags, struct stat& info) {
     try {
-        struct stat info;
         return OpenPlainFile(PathBehind(name), flags, info);
     } catch (const RunTimeError& error) {
         return -error.code;
     }
-}
-
-// The directory a name stands in, for its own fsync.
-std::string DirectoryOf(const std::string& name) {
-    size_t slash = name.rfind('/');
-    return slash == std::string::npos ? "." : name.substr(0, slash);
-}
-
-void SyncDirectoryOf(const std::string& name) {
-    int dir = open(DirectoryOf(name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return;
-    fsync(dir);
-    close(dir);
 }
 
 int WriteAll(int fd, std::string_view bytes) {
@@ -67,15 +53,11 @@ int LinkWithoutReplacing(const std::string& from, const std::string& to) {
 int CreateWholeFile(const std::string& linkedName, std::string_view bytes) {
     const std::string name = PathBehind(linkedName);
     // Named as the rewrites of the other files name theirs, so that the same clean-up knows it.
-    size_t slash = name.rfind('/');
-    std::string temp = DirectoryOf(name) + "/." + name.substr(slash + 1) + ".tmp." +
-                       std::to_string(getpid()) + ".XXXXXX";
+    std::string temp = TemporaryNameFor(name);
     int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return Failure();
-    mode_t mask = umask(0);
-    umask(mask);
     int code = WriteAll(fd, bytes);
-    if (code == 0 && (fchmod(fd, 0666 & ~mask) != 0 || fsync(fd) != 0)) code = Failure();
+    if (code == 0 && (fchmod(fd, NewFileMode()) != 0 || fsync(fd) != 0)) code = Failure();
     if (close(fd) != 0 && code == 0) code = Failure();
     if (code == 0) code = LinkWithoutReplacing(temp, name);
     if (code != 0) {
@@ -89,7 +71,8 @@ int CreateWholeFile(const std::string& linkedName, std::string_view bytes) {
 
 int OpenToAppend(const std::string& name) {
     CloseAppendedFile();
-    const int fd = OpenPlain(name, O_WRONLY | O_APPEND);
+    struct stat info;
+    const int fd = OpenPlain(name, O_WRONLY | O_APPEND, info);
     if (fd < 0) return -fd;
     appended = fd;
     return 0;
@@ -112,19 +95,12 @@ void CloseAppendedFile() {
 
 int ReadAllBytes(const std::string& name, std::string& bytes) {
     bytes.clear();
-    const int fd = OpenPlain(name, O_RDONLY);
+    struct stat info;
+    const int fd = OpenPlain(name, O_RDONLY, info);
     if (fd < 0) return -fd;
-    char chunk[1 << 16];
-    for (;;) {
-        ssize_t n = read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            int code = n < 0 ? Failure() : 0;
-            close(fd);
-            return code;
-        }
-        bytes.append(chunk, static_cast<size_t>(n));
-    }
+    const int code = ReadWholeFile(fd, info, bytes) ? 0 : Failure();
+    close(fd);
+    return code;
 }
 
 int RenameFile(const std::string& linkedFrom, const std::string& to) {

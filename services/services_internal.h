@@ -50,6 +50,14 @@ struct InjectedFailure {
 };
 // write(), through the injected failure.
 ssize_t WriteSome(int fd, const char* bytes, size_t count, InjectedFailure& failure);
+// The whole file behind fd, read from its start, into memory made ready for its size.
+bool ReadWholeFile(int fd, const struct stat& info, std::string& data);
+void SyncDirectoryOf(const std::string& path);
+// The pattern, for mkstemp, of a temporary file beside path that is to take its name: the
+// name says whose it is, so that the clean-up can tell a killed program's from a live one's.
+std::string TemporaryNameFor(const std::string& path);
+// The permissions of a file made new: 0666 less the umask.
+mode_t NewFileMode();
 // Removes what rewrites of the file at path that never finished left beside it.
 void RemoveStaleTemporaryFiles(const std::string& path);
 // Opens path (O_CREAT makes it 0666 less the umask) as the plain file it must be, with what
