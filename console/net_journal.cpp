@@ -22,8 +22,10 @@ std::string JournalNameNumber(int n) {
 
 // ---- The screens -----------------------------------------------------------------------------
 
+int CentredColumn(const std::string& text) { return (kColumns - Len(text)) / 2 + 1; }
+
 void ShowCentred(int row, const std::string& text) {
-    Locate(row, (kColumns - Len(text)) / 2 + 1);
+    Locate(row, CentredColumn(text));
     PrintText(text);
     NewLine();
 }
@@ -82,7 +84,7 @@ bool AskToContinue(const std::string& howFar, int unusedLines, const std::string
 
 void ShowJournalTrouble(const std::string& reason) {
     const std::string text = "THE NET IS NOT BEING SAVED: " + reason;
-    ShowPassingNotice(24, (kColumns - Len(text)) / 2 + 1, text, colours.highlight + kBlink, 3);
+    ShowPassingNotice(24, CentredColumn(text), text, colours.highlight + kBlink, 3);
 }
 
 // ---- Starting a net --------------------------------------------------------------------------

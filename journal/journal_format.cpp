@@ -139,14 +139,13 @@ int VersionOf(const JournalLine& first) {
 std::string EncodeLine(const JournalLine& line, bool lastOfAction) {
     std::string body;
     AppendEscaped(body, line.kind);
-    for (const std::string* part : {&line.date, &line.time}) {
-        body += '\t';
-        AppendEscaped(body, *part);
-    }
-    for (const std::string& field : line.fields) {
+    auto append = [&body](const std::string& field) {
         body += '\t';
         AppendEscaped(body, field);
-    }
+    };
+    append(line.date);
+    append(line.time);
+    for (const std::string& field : line.fields) append(field);
     return body + '\t' + (lastOfAction ? '=' : '+') + CheckOf(body) + '\n';
 }
 
@@ -206,8 +205,6 @@ JournalRead ReadJournal(std::string_view bytes) {
         }
         at = next;
     }
-    if (read.status == JournalRead::Status::empty && !bytes.empty())
-        read.status = JournalRead::Status::notJournal;
     return read;
 }
 

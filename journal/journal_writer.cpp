@@ -4,10 +4,10 @@
 
 #include "services/console_services.h"
 
-std::string journalName = kJournalName;
-
 namespace {
 
+// NET.JNL, or another name when NET.JNL is not one of ours.
+std::string journalName = kJournalName;
 bool netOpen = false;
 bool replaying = false;
 bool flushing = false;
@@ -124,8 +124,6 @@ void FileEndedNet(const std::string& name, const std::string& date, const std::s
         if (RenameFile(name, archived) != kFileAlreadyExists) return;
     }
 }
-
-bool NetIsOpen() { return netOpen; }
 
 void Journal(const std::string& kind, std::initializer_list<std::string> fields) {
     if (!netOpen || replaying) return;

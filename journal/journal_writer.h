@@ -9,9 +9,6 @@
 
 #include "journal/journal_format.h"
 
-// The net's journal is NET.JNL, or another name when NET.JNL is not one of ours.
-extern std::string journalName;
-
 // A new net: its journal is made with its first two lines. The settings are written as they
 // are, "NAME=VALUE".
 void OpenNewNet(const std::string& name, std::initializer_list<std::string> settings);
@@ -25,7 +22,6 @@ void EndNet();
 void LeaveNet();
 // A journal whose net ended goes to NETS/.
 void FileEndedNet(const std::string& name, const std::string& date, const std::string& time);
-bool NetIsOpen();
 
 // The line of one operation, with the time it is made at.
 void Journal(const std::string& kind, std::initializer_list<std::string> fields = {});

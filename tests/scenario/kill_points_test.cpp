@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "console/program.h"
+#include "harness/scenario.h"
 #include "logsort/sort_utility.h"
 #include "services/console_services.h"
 #include "services/headless_device.h"
@@ -164,15 +165,11 @@ TEST_P(KillPoints, AKilledRewriteLeavesTheOldFileOrTheNewOneWhole) {
     Run(std::nullopt);
     EXPECT_EQ(BytesOf(station), sorted);
     EXPECT_EQ(TemporaryFiles(directory), std::vector<std::string>{});
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(directory))
-        files.push_back(entry.path().filename().string());
-    std::sort(files.begin(), files.end());
     std::vector<std::string> expected = kOperatorCopies;
     expected.insert(expected.end(), {"NET-LOG.DAT", "NET.CFG"});
     // The console's net ended with its quit: its journal went to NETS/.
     if (GetParam() == Program::quitSort) expected.push_back("NETS");
-    EXPECT_EQ(files, expected);
+    EXPECT_EQ(FilesIn(directory), expected);
     for (const std::string& copy : kOperatorCopies)
         EXPECT_EQ(BytesOf(directory + "/" + copy), "A COPY") << copy;
     std::printf("kills: %d left the old file, %d the new one; rewrite %lld ms\n", oldKept, newWhole,

@@ -24,13 +24,6 @@ std::string TextAt(const ScreenBuffer& screen, int row, int column, int length) 
     return text;
 }
 
-std::vector<std::string> FilesIn(const std::string& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    return names;
-}
-
 class SortUtility : public ::testing::Test {
 protected:
     int RunLogsort() {
