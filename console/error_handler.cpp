@@ -20,25 +20,6 @@ std::string PrinterTrouble(int code) {
     }
 }
 
-// What went wrong; "" for a code without words of its own. Short enough to follow what
-// failed on the report's row.
-std::string Cause(int code) {
-    switch (code) {
-    case kOutOfMemory: return "OUT OF MEMORY";
-    case kBadFileNumber: return "THE FILE WAS NOT OPEN";
-    case kFileNotFound: return "NO SUCH FILE OR DIRECTORY";
-    case kBadFileMode: return "WRONG FILE MODE";
-    case kDeviceIoError: return "INPUT/OUTPUT ERROR";
-    case kDiskFull: return "THE DISK IS FULL";
-    case kBadFileName: return "THE FILE NAME IS NOT VALID";
-    case kTooManyFiles: return "TOO MANY FILES ARE OPEN";
-    case kPermissionDenied: return "PERMISSION DENIED";
-    case kPathFileAccessError: return "IT IS NOT A PLAIN FILE";
-    case kPathNotFound: return "PATH NOT FOUND";
-    default: return "";
-    }
-}
-
 // What failed, by its place; "" for marker 0, a place not named.
 std::string WhatFailed(int marker) {
     switch (marker) {
@@ -65,7 +46,7 @@ std::string FailureInWords(const RunTimeError& error) {
     std::string printer = PrinterTrouble(error.code);
     if (!printer.empty()) return printer;
     std::string what = WhatFailed(error.marker);
-    std::string cause = Cause(error.code);
+    std::string cause = ErrorCause(error.code);
     if (what.empty() || cause.empty()) return what + cause;
     return what + ": " + cause;
 }

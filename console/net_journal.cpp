@@ -13,13 +13,6 @@
 
 namespace {
 
-// NET.JNL first; when it is not one of ours it is left alone and the net goes to the next.
-constexpr int kJournalNames = 9;
-
-std::string JournalNameNumber(int n) {
-    return n == 1 ? kJournalName : "NET" + std::to_string(n) + ".JNL";
-}
-
 // ---- The screens -----------------------------------------------------------------------------
 
 int CentredColumn(const std::string& text) { return (kColumns - Len(text)) / 2 + 1; }

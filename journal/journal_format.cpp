@@ -186,6 +186,7 @@ JournalRead ReadJournal(std::string_view bytes) {
                                std::string_view::npos;
             if (!onlyTheTail) {
                 read.status = JournalRead::Status::damaged;
+                read.damagedLine = static_cast<int>(read.lines.size() + action.size()) + 1;
                 for (size_t p = at; p < bytes.size();) {
                     size_t e = bytes.find('\n', p);
                     ++read.unusedLines;
@@ -206,6 +207,10 @@ JournalRead ReadJournal(std::string_view bytes) {
         at = next;
     }
     return read;
+}
+
+std::string JournalNameNumber(int n) {
+    return n == 1 ? kJournalName : "NET" + std::to_string(n) + ".JNL";
 }
 
 bool NetHasEnded(const JournalRead& journal) {

@@ -20,6 +20,10 @@
 
 constexpr int kJournalVersion = 1;
 const std::string kJournalName = "NET.JNL";
+// The names a net in progress can have: NET.JNL first; when that is not one of ours, the
+// console leaves it alone and the net goes to NET2.JNL, and so on.
+constexpr int kJournalNames = 9;
+std::string JournalNameNumber(int n);
 // Where the journals of the nets that ended are kept.
 const std::string kNetsDirectory = "NETS";
 
@@ -47,8 +51,9 @@ struct JournalRead {
     std::vector<JournalLine> lines;
     // Where each of those lines ends in the file, its line end included.
     std::vector<size_t> lineEnds;
-    // The lines from the damaged one on.
+    // The lines from the damaged one on, and the damaged line's number, counted from 1.
     int unusedLines = 0;
+    int damagedLine = 0;
 };
 
 // A torn last line (or the lines of an action whose last line never reached the disk) are

@@ -178,6 +178,8 @@ void OpenForWriting(const std::string& name);
 // without its line end gets one first, and a Ctrl-Z with the bytes after it stays after them.
 void OpenForAppending(const std::string& name);
 void WriteLine(std::string_view s);
+// The bytes as they stand, without a line end of their own.
+void WriteBytes(std::string_view s);
 // One field: blanks at its start skipped; a field in double quotes runs to the next quote
 // on its line and loses them; any other to the first comma or line end. A CR LF pair is one
 // line end. At most 255 characters are kept.

@@ -2,6 +2,8 @@
 // returns them as well as the services, so they stand below both.
 #pragma once
 
+#include <string>
+
 constexpr int kOutOfMemory = 7;
 constexpr int kPrinterTimeOut = 24;
 constexpr int kDeviceFault = 25;
@@ -17,3 +19,7 @@ constexpr int kTooManyFiles = 67;
 constexpr int kPermissionDenied = 70;
 constexpr int kPathFileAccessError = 75;
 constexpr int kPathNotFound = 76;
+
+// What went wrong, in the programs' words; "" for a code without words of its own. Short
+// enough to follow what failed on a report's row.
+std::string ErrorCause(int code);

@@ -420,11 +420,15 @@ void OpenForAppending(const std::string& name) {
     if (lineOpen) file.pending += "\r\n";
 }
 
-void WriteLine(std::string_view s) {
+void WriteBytes(std::string_view s) {
     RequireMode(FileMode::writing);
     file.pending += s;
-    file.pending += "\r\n";
     if (file.pending.size() >= (1 << 20) && !WritePending()) FailFile();
+}
+
+void WriteLine(std::string_view s) {
+    WriteBytes(s);
+    WriteBytes("\r\n");
 }
 
 std::string_view FieldOfLine(std::string_view line, size_t& at) {

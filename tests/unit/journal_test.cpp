@@ -92,6 +92,7 @@ TEST(JournalLines, ADamagedLineBeforeTheLastStopsTheReadingThere) {
             EXPECT_EQ(read.lineEnds.back(), thirdStart);
             // A line end made a letter joins two lines into one.
             EXPECT_EQ(read.unusedLines, wrong == '\n' ? 4 : at == thirdEnd - 1 ? 2 : 3);
+            EXPECT_EQ(read.damagedLine, 3);
         }
     }
 }

@@ -1,0 +1,3 @@
+#include "netreport/adif.h"
+
+std::string AdifLog(const NetRecord&, const ReportOptions&, const Moment&) { return ""; }

@@ -1,0 +1,3 @@
+#include "netreport/attendance.h"
+
+std::string Attendance(const std::vector<NetRecord>&, const ReportOptions&) { return ""; }

@@ -1,0 +1,3 @@
+#include "netreport/ics309.h"
+
+std::string CommunicationsLog(const NetRecord&, const ReportOptions&, const Moment&) { return ""; }
