@@ -1,3 +1,14 @@
 #include "netreport/log_csv.h"
 
-std::string CommunicationsLogAsCsv(const NetRecord&, const ReportOptions&) { return ""; }
+#include "netreport/report_text.h"
+#include "netreport/report_time.h"
+
+std::string CommunicationsLogAsCsv(const NetRecord& net, const ReportOptions& options) {
+    std::string csv = CsvRecord({"DATE", "TIME", "FROM", "TO", "MESSAGE"});
+    for (const LogEntry& entry : net.log) {
+        const Moment at = ReportTime(entry.at, options.utc);
+        csv += CsvRecord({at.date, HourMinute(at), Utf8Of(entry.from), Utf8Of(entry.to),
+                          Utf8Of(entry.message)});
+    }
+    return csv;
+}

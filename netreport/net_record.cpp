@@ -122,7 +122,6 @@ private:
         Slot& slot = slots_.back();
         slot.hasItem = true;
         slot.item = {Field(1), ListedItem::Fate::held};
-        ++net_.trafficListed;
         LogToNetControl(Field(3), "TRAFFIC: " + Field(1));
         return true;
     }

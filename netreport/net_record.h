@@ -51,7 +51,6 @@ struct NetRecord {
     bool ended = false;
     std::vector<LogEntry> log;
     std::vector<StationInNet> stations;  // in the order of their first check-in
-    int trafficListed = 0;               // traffic items taken, corrections not counted
 };
 
 // A journal line that no console could have written where it stands.
