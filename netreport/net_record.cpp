@@ -250,7 +250,8 @@ bool ReadNetRecord(const JournalRead& journal, const std::string& netControl, Ne
     NetReader reader(netControl, net);
     for (size_t i = 2; i < journal.lines.size(); ++i) {
         if (!reader.Take(journal.lines[i])) {
-            problem = {static_cast<int>(i) + 1, journal.lines[i].kind + " LACKS A FIELD"};
+            problem = {static_cast<int>(i) + 1,
+                       "ITS FIELDS ARE NOT THOSE OF A " + journal.lines[i].kind + " LINE"};
             return false;
         }
     }

@@ -1,0 +1,142 @@
+// Which journal a report reads, and each journal it cannot: named with its path and, for a
+// damaged one, its line; a report to a file is written whole or not at all, and never over
+// a journal.
+#include <cerrno>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "harness/scenario.h"
+#include "journal/journal_format.h"
+#include "netreport/netreport.h"
+#include "services/console_services.h"
+#include "services/system_clock.h"
+
+namespace {
+
+JournalLine Line(const std::string& kind, std::vector<std::string> fields = {},
+                 const std::string& date = "12-20-2026") {
+    return {kind, date, "19:30:00", std::move(fields)};
+}
+
+// A journal of a net whose one station is the call given.
+std::string NetOf(const std::string& call, const std::string& date = "12-20-2026") {
+    std::string bytes;
+    for (const JournalLine& line :
+         {Line("JOURNAL", {"1"}, date), Line("NET", {"tallyrig", "5.8"}, date),
+          Line("CONFIRMED", {"1", call, "ANNA", "NORTHTOWN"}, date)})
+        bytes += EncodeLine(line, true);
+    return bytes;
+}
+
+// The report's failure, "" when it was made.
+std::string FailureOf(const ReportOptions& options) {
+    std::string report, failure;
+    const bool made = MakeReport(options, {"12-20-2026", "21:00:00"}, report, failure);
+    EXPECT_EQ(made, failure.empty());
+    return failure;
+}
+
+std::string CsvOf(const std::string& journal = "") {
+    ReportOptions options;
+    options.kind = ReportKind::csv;
+    options.journal = journal;
+    std::string report, failure;
+    EXPECT_TRUE(MakeReport(options, {"12-20-2026", "21:00:00"}, report, failure)) << failure;
+    return report;
+}
+
+int NetReport(const std::vector<std::string>& arguments) {
+    SystemClock clock;
+    return RunNetReport(arguments, clock);
+}
+
+}  // namespace
+
+TEST(Journals, TheLastNetIsTheOneInProgressElseTheNewestFiled) {
+    Scenario s;
+    std::filesystem::create_directory("NETS");
+    s.writeFile("NETS/2026-12-06-1930.JNL", NetOf("QQ1OLD", "12-06-2026"));
+    s.writeFile("NETS/2026-12-20-1930.JNL", NetOf("QQ1FIRST"));
+    s.writeFile("NETS/2026-12-20-1930-2.JNL", NetOf("QQ1SECOND"));
+    s.writeFile("NETS/2026-12-20-1930-10.JNL", NetOf("QQ1TENTH"));
+    s.writeFile("NETS/NOTES.TXT", "not a journal");
+    EXPECT_NE(CsvOf().find("QQ1TENTH"), std::string::npos);
+
+    // A NET.JNL that is no journal was left alone by the console, which went on in NET2.JNL.
+    s.writeFile("NET.JNL", "my own notes\n");
+    s.writeFile("NET2.JNL", NetOf("QQ1RUNNING"));
+    EXPECT_NE(CsvOf().find("QQ1RUNNING"), std::string::npos);
+    s.writeFile("NET.JNL", NetOf("QQ1NETJNL"));
+    EXPECT_NE(CsvOf().find("QQ1NETJNL"), std::string::npos);
+    // A journal named is the one read.
+    EXPECT_NE(CsvOf("NETS/2026-12-06-1930.JNL").find("QQ1OLD"), std::string::npos);
+}
+
+TEST(Journals, ThatCannotBeReadAreNamedWithWhy) {
+    const std::string good = NetOf("QQ1ABC");
+    const size_t third = good.find("CONFIRMED");
+    std::string damaged = good + NetOf("QQ2DEF").substr(third);
+    damaged[third + 3] = 'X';  // the third of four lines
+    const struct {
+        std::string bytes;
+        std::string failure;
+    } cases[] = {
+        {"", "NET.JNL: THE FILE IS EMPTY"},
+        {"QQ1ABC,ANNA,NORTHTOWN\r\n", "NET.JNL: IT IS NOT A NET'S JOURNAL"},
+        {EncodeLine(Line("JOURNAL", {"2"}), true),
+         "NET.JNL: A JOURNAL OF A LATER VERSION (2), WHICH THIS netreport CANNOT READ"},
+        {damaged, "NET.JNL: LINE 3 IS DAMAGED"},
+        {good + EncodeLine(Line("TRAFFIC", {"1", "RADIOGRAM"}), true),
+         "NET.JNL: LINE 4: ITS FIELDS ARE NOT THOSE OF A TRAFFIC LINE"},
+        {good + EncodeLine(Line("PASSED", {"ONE", "QQ1ABC", "RADIOGRAM"}), true),
+         "NET.JNL: LINE 4: ITS FIELDS ARE NOT THOSE OF A PASSED LINE"},
+        {good + EncodeLine(Line("DROPPED", {"QQ1ABC"}, "2026-12-20"), true),
+         "NET.JNL: LINE 4: ITS DATE OR TIME IS NONE"},
+        {EncodeLine(Line("JOURNAL", {"1"}), true), "NET.JNL: LINE 2: THE NET LINE IS MISSING"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failure);
+        Scenario s;
+        s.writeFile("NET.JNL", c.bytes);
+        ReportOptions options;
+        options.journal = "NET.JNL";
+        EXPECT_EQ(FailureOf(options), c.failure);
+    }
+
+    Scenario s;
+    EXPECT_EQ(FailureOf({}), "NO NET TO REPORT: NO NET.JNL HERE, AND NO JOURNAL IN NETS/");
+    ReportOptions options;
+    options.journal = "NETS/2026-12-20-1930.JNL";
+    EXPECT_EQ(FailureOf(options), "NETS/2026-12-20-1930.JNL: NO SUCH FILE OR DIRECTORY");
+    std::filesystem::create_directory("NETS");
+    options.journal = "NETS";
+    EXPECT_EQ(FailureOf(options), "NETS: IT IS NOT A PLAIN FILE");
+    // Attendance reads every journal, and names the one it cannot.
+    s.writeFile("NETS/2026-12-20-1930.JNL", NetOf("QQ1ABC"));
+    s.writeFile("NETS/2026-12-21-1930.JNL", damaged);
+    options = {};
+    options.kind = ReportKind::attendance;
+    EXPECT_EQ(FailureOf(options), "NETS/2026-12-21-1930.JNL: LINE 3 IS DAMAGED");
+}
+
+TEST(Journals, AReportToAFileIsWrittenWholeOrNotAtAll) {
+    Scenario s;
+    s.writeFile("NET.JNL", NetOf("QQ1ABC"));
+    s.writeFile("REPORT.CSV", "the old report\n");
+    ASSERT_EQ(NetReport({"--csv", "-o", "REPORT.CSV"}), 0);
+    EXPECT_EQ(s.fileBytes("REPORT.CSV"), CsvOf());
+
+    s.writeFile("REPORT.CSV", "the old report\n");
+    InjectWriteFailure(20, ENOSPC);
+    EXPECT_EQ(NetReport({"--csv", "-o", "REPORT.CSV"}), 1);
+    EXPECT_EQ(s.fileBytes("REPORT.CSV"), "the old report\n");
+    EXPECT_EQ(FilesIn(s.directory), (std::vector<std::string>{"NET.JNL", "REPORT.CSV"}));
+
+    // Nor is a journal ever written over, the one read or another.
+    const std::string journal = s.fileBytes("NET.JNL");
+    EXPECT_EQ(NetReport({"--csv", "-o", "NET.JNL"}), 1);
+    EXPECT_EQ(s.fileBytes("NET.JNL"), journal);
+    EXPECT_EQ(NetReport({"-o", "NOWHERE/REPORT.TXT"}), 1);
+    EXPECT_FALSE(s.fileExists("NOWHERE"));
+}
