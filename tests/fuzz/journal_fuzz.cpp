@@ -6,6 +6,9 @@
 //    reached: the check-in list's counters in their ranges and in step, nothing past the last
 //    slot, the note pad, the alert row and the log sheet's counters where their operations
 //    keep them.
+//  - The reports of the net read from those lines: the communications log in pages of 60
+//    lines of 80 characters at most, no control character in any report but the line ends
+//    and the form feeds between pages.
 // Almost no mutation of a line keeps its check right, so each input is also read with the
 // checks of its lines made right: its lines reach the replay with whatever fields they hold.
 // The corpus holds journals the console wrote, the longest (a full list) without its dates
@@ -21,6 +24,10 @@
 #include "journal/journal_format.h"
 #include "net/checkin_list.h"
 #include "net/console_state.h"
+#include "netreport/adif.h"
+#include "netreport/attendance.h"
+#include "netreport/ics309.h"
+#include "netreport/log_csv.h"
 #include "notepad/note_pad.h"
 
 namespace {
@@ -136,6 +143,38 @@ void CheckTheNet() {
     Require(previousCount >= 0);
 }
 
+// Characters of UTF-8 text, and whether it holds a control character other than those allowed.
+size_t Characters(std::string_view text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(),
+                                             [](unsigned char c) { return (c & 0xC0) != 0x80; }));
+}
+bool OnlyTheseControls(std::string_view text, std::string_view allowed) {
+    return std::none_of(text.begin(), text.end(), [&](unsigned char c) {
+        return (c < 32 || c == 127) && allowed.find(static_cast<char>(c)) == std::string_view::npos;
+    });
+}
+
+void CheckTheReports(const JournalRead& journal) {
+    NetRecord net;
+    RecordProblem problem;
+    if (!ReadNetRecord(journal, "NCS", net, problem)) {
+        Require(problem.line >= 1 && problem.line <= static_cast<int>(journal.lines.size()));
+        return;
+    }
+    ReportOptions options;
+    const Moment now{"12-20-2026", "21:00:00"};
+    const std::string log = CommunicationsLog(net, options, now);
+    Require(OnlyTheseControls(log, "\n\f"));
+    for (std::string_view page : Split(log, '\f')) {
+        std::vector<std::string_view> lines = Split(page, '\n');
+        Require(lines.size() == 61 && lines.back().empty());
+        for (std::string_view line : lines) Require(Characters(line) <= 80);
+    }
+    Require(OnlyTheseControls(CommunicationsLogAsCsv(net, options), "\r\n"));
+    Require(OnlyTheseControls(AdifLog(net, options, now), "\r\n"));
+    Require(OnlyTheseControls(Attendance({net}, options), "\n"));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
@@ -144,6 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const JournalRead journal = CheckReading(WithTheirChecks(input));
     // As the resume takes it: a journal that opens a net.
     if (journal.lines.size() < 2 || journal.lines[1].kind != "NET") return 0;
+    if (journal.status == JournalRead::Status::whole) CheckTheReports(journal);
     StartConsoleState();
     StartNotePad();
     const size_t replayed = ReplayNet(journal);
