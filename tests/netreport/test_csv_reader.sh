@@ -2,13 +2,13 @@
 # The communications log as CSV, read back by Python's csv module from a net the console ran:
 # a header, one row of five fields per line of the log, the message whole however long, and
 # the fields with commas, quotes and letters beyond ASCII as they were.
-# test_csv_reader.sh NETREPORT FIXTURE_WRITER
+# test_csv_reader.sh NETREPORT FIXTURE_NETS, the directory whose NETS/ the console filled.
 set -euo pipefail
-netreport=$1 writer=$2
+netreport=$1
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-NETREPORT_FIXTURE_DIR=$work "$writer" >/dev/null
+cp -r "$2/NETS" "$work"
 cd "$work"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }

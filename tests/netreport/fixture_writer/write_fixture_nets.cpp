@@ -15,6 +15,8 @@ TEST(FixtureNets, WrittenForOtherReaders) {
     RunFirstFixtureNet(s);
     RunSecondFixtureNet(s);
     RunThirdFixtureNet(s);
-    std::filesystem::copy(s.directory + "/NETS", std::string(target) + "/NETS",
-                          std::filesystem::copy_options::recursive);
+    const std::string nets = std::string(target) + "/NETS";
+    std::filesystem::remove_all(nets);
+    std::filesystem::create_directories(target);
+    std::filesystem::copy(s.directory + "/NETS", nets, std::filesystem::copy_options::recursive);
 }
