@@ -1,4 +1,4 @@
-# Installing the two programs with their manual pages, the README, the changelog and the
+# Installing the three programs with their manual pages, the README, the changelog and the
 # copyright, and the Debian package made from the same install.
 include(GNUInstallDirs)
 
@@ -7,7 +7,7 @@ set(TALLYRIG_MAINTAINER "tallyrig maintainers <tallyrig@localhost>")
 # The manual pages carry the project's version; the built ones are what the tests check, and
 # they are installed compressed, as Debian has them, without a name or time in the gzip
 # header so that the same page always gives the same bytes.
-set(TALLYRIG_MAN_PAGES tallyrig.1 logsort.1)
+set(TALLYRIG_MAN_PAGES tallyrig.1 logsort.1 netreport.1)
 set(TALLYRIG_PACKAGE_DOCS "")
 foreach(page ${TALLYRIG_MAN_PAGES})
   set(built ${CMAKE_BINARY_DIR}/man/${page})
@@ -32,7 +32,7 @@ list(APPEND TALLYRIG_PACKAGE_DOCS ${TALLYRIG_DEBIAN_DOCS}/changelog.gz
      ${TALLYRIG_DEBIAN_DOCS}/copyright)
 add_custom_target(package_docs ALL DEPENDS ${TALLYRIG_PACKAGE_DOCS})
 
-install(TARGETS tallyrig logsort RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tallyrig logsort netreport RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES README.md ${TALLYRIG_DEBIAN_DOCS}/changelog.gz ${TALLYRIG_DEBIAN_DOCS}/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES cmake/tallyrig.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
@@ -46,7 +46,7 @@ set(CPACK_PACKAGE_CONTACT "${TALLYRIG_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 # Each line within 80 columns, as the package tools show it, with its leading blank.
 set(CPACK_PACKAGE_DESCRIPTION
-    "tallyrig takes the check-ins of a traffic net on a 25 x 80 text screen:\ncall signs completed from the station file NET-LOG.DAT, traffic alerts,\ncounts and a printed log sheet. logsort puts NET-LOG.DAT in call order.")
+    "tallyrig takes the check-ins of a traffic net on a 25 x 80 text screen:\ncall signs completed from the station file NET-LOG.DAT, traffic alerts,\ncounts and a printed log sheet. logsort puts NET-LOG.DAT in call order.\nnetreport turns the journal of a net into its reports: an ICS-309\ncommunications log ready to print, an ADIF log for logbook programs, the\nlog as CSV for a spreadsheet, and the attendance of stations over many nets.")
 # The build keeps its debugging information; the installed programs need none.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

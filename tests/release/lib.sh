@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Helpers for the tests of what an operator installs: the programs' command line, the
 # manual pages and the package. Each test script gets the build directory, the version the
-# project declares and the two programs:
+# project declares and the three programs:
 #
-#   bash test_x.sh BUILD_DIR VERSION TALLYRIG LOGSORT
+#   bash test_x.sh BUILD_DIR VERSION TALLYRIG LOGSORT NETREPORT
 set -euo pipefail
 
 BUILD_DIR=$1
 VERSION=$2
 TALLYRIG=$3
 LOGSORT=$4
+NETREPORT=$5
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/tallyrig-release.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 
