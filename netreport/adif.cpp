@@ -64,11 +64,11 @@ std::string TrafficOf(const StationInNet& station) {
 // ADIF's times are UTC, whatever the other reports give.
 std::string Record(const StationInNet& station, const ReportOptions& options) {
     const Moment on = ReportTime(station.firstCheckIn, true);
-    std::string record = Field("CALL", Utf8Of(station.call)) + Field("QSO_DATE", CompactDate(on)) +
+    std::string record = Field("CALL", station.call) + Field("QSO_DATE", CompactDate(on)) +
                          Field("TIME_ON", CompactTime(on)) +
-                         FieldWhenGiven("NAME", Utf8Of(station.name)) +
-                         FieldWhenGiven("QTH", Utf8Of(station.qth)) +
-                         FieldWhenGiven("COMMENT", Utf8Of(TrafficOf(station)));
+                         FieldWhenGiven("NAME", station.name) +
+                         FieldWhenGiven("QTH", station.qth) +
+                         FieldWhenGiven("COMMENT", TrafficOf(station));
     if (station.dropped) {
         const Moment off = ReportTime(station.droppedAt, true);
         if (off.date != on.date) record += Field("QSO_DATE_OFF", CompactDate(off));

@@ -24,10 +24,7 @@ struct NetCount {
 int TrafficOf(const StationInNet& station) { return static_cast<int>(station.traffic.size()); }
 
 // A column of the text table: cut to its width and padded, or a number set to the right.
-std::string Column(const std::string& text, size_t width) {
-    std::string cut = text.substr(0, width);
-    return cut + std::string(width - cut.size(), ' ');
-}
+std::string Column(const std::string& text, size_t width) { return Padded(Cut(text, width), width); }
 std::string Number(int n, size_t width) {
     const std::string digits = std::to_string(n);
     return std::string(width - std::min(width, digits.size()), ' ') + digits;
@@ -35,7 +32,7 @@ std::string Number(int n, size_t width) {
 
 std::string Line(std::string text) {
     text.erase(text.find_last_not_of(' ') + 1);
-    return Utf8Of(text) + "\n";
+    return text + "\n";
 }
 
 }  // namespace
@@ -64,7 +61,7 @@ std::string Attendance(const std::vector<NetRecord>& nets, const ReportOptions& 
     if (options.csv) {
         std::string csv = CsvRecord({"CALL", "NAME", "QTH", "NETS", "FIRST", "LAST", "TRAFFIC"});
         for (const auto& [call, a] : stations)
-            csv += CsvRecord({Utf8Of(call), Utf8Of(a.name), Utf8Of(a.qth), std::to_string(a.nets),
+            csv += CsvRecord({call, a.name, a.qth, std::to_string(a.nets),
                               a.first, a.last, std::to_string(a.traffic)});
         csv += "\r\n";
         csv += CsvRecord({"NET", "CHECK-INS", "TRAFFIC"});

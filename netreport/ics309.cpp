@@ -14,16 +14,11 @@ constexpr size_t kMessageWidth = kWidth - kTimeWidth - 2 * kCallWidth - 3 * kGap
 const std::string kDoubleRule(kWidth, '=');
 const std::string kRule(kWidth, '-');
 
-std::string Padded(const std::string& text, size_t width) {
-    return text + std::string(width - std::min(width, text.size()), ' ');
-}
-
-// A line of the form as the page holds it: code page 437 cut to the page's width, without
-// blanks at its end, in UTF-8.
-std::string FormLine(std::string text) {
-    if (text.size() > kWidth) text.resize(kWidth);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return Utf8Of(text) + "\n";
+// A line of the form as the page holds it: cut to the page's width, without blanks at its end.
+std::string FormLine(const std::string& text) {
+    std::string line = Cut(text, kWidth);
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line + "\n";
 }
 
 std::string Block(const std::string& label, const std::string& value) {

@@ -7,8 +7,7 @@ std::string CommunicationsLogAsCsv(const NetRecord& net, const ReportOptions& op
     std::string csv = CsvRecord({"DATE", "TIME", "FROM", "TO", "MESSAGE"});
     for (const LogEntry& entry : net.log) {
         const Moment at = ReportTime(entry.at, options.utc);
-        csv += CsvRecord({at.date, HourMinute(at), Utf8Of(entry.from), Utf8Of(entry.to),
-                          Utf8Of(entry.message)});
+        csv += CsvRecord({at.date, HourMinute(at), entry.from, entry.to, entry.message});
     }
     return csv;
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "net/checkin_list.h"
+#include "netreport/report_text.h"
 
 namespace {
 
@@ -64,17 +65,17 @@ public:
     }
 
 private:
-    const std::string& Field(size_t i) const {
-        static const std::string none;
-        return i < line_->fields.size() ? line_->fields[i] : none;
+    std::string Field(size_t i) const {
+        return i < line_->fields.size() ? Utf8Of(line_->fields[i]) : "";
     }
     bool Has(size_t fields) const { return line_->fields.size() >= fields; }
 
     // The slot the first field numbers, among those checked in; nullptr for a call still
     // waiting in the batch. False when the field is no slot number at all.
     bool SlotOf(Slot*& slot) {
-        const std::string& text = Field(0);
-        if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
+        const std::string text = Field(0);
+        const auto digit = [](unsigned char c) { return std::isdigit(c) != 0; };
+        if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), digit))
             return false;
         const size_t n = std::stoul(text);
         if (n == 0) return false;
@@ -137,7 +138,7 @@ private:
     bool Passed() {
         Slot* slot;
         if (!Has(3) || !SlotOf(slot)) return false;
-        const std::string& item = Field(2);
+        const std::string item = Field(2);
         if (item.empty()) return true;
         if (slot) slot->item.fate = ListedItem::Fate::passed;
         const std::string holder = StationCall(Field(1));
@@ -243,7 +244,8 @@ bool ReadNetRecord(const JournalRead& journal, const std::string& netControl, Ne
         }
     }
     const JournalLine& opening = journal.lines[1];
-    net.program = opening.fields.size() >= 2 ? opening.fields[0] + " " + opening.fields[1] : "";
+    net.program =
+        opening.fields.size() >= 2 ? Utf8Of(opening.fields[0] + " " + opening.fields[1]) : "";
     net.began = {journal.lines[0].date, journal.lines[0].time};
     net.lastAction = {journal.lines.back().date, journal.lines.back().time};
     net.ended = NetHasEnded(journal);

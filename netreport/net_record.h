@@ -1,5 +1,5 @@
 // What a net's journal tells of the net, for its reports: the log of what each station did,
-// in order, and the stations as the check-in list held them at the end.
+// in order, and the stations as the check-in list held them at the end. Its text is UTF-8.
 #pragma once
 
 #include <string>
@@ -64,5 +64,5 @@ struct RecordProblem {
 bool ReadNetRecord(const JournalRead& journal, const std::string& netControl, NetRecord& net,
                    RecordProblem& problem);
 
-// The name of the traffic item's fate in the reports: "HELD", "PASSED", "CANCELLED".
+// The name of the traffic item's fate in the reports: "NOT PASSED", "PASSED", "CANCELLED".
 const char* FateName(ListedItem::Fate fate);

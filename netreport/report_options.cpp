@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "netreport/report_text.h"
+
 const char* const kNetReportHelp =
     "Usage: netreport [OPTION]... [JOURNAL]\n"
     "       netreport --attendance [--csv] [FROM [TO]]\n"
@@ -12,7 +14,7 @@ const char* const kNetReportHelp =
     "  --csv                the communications log as CSV\n"
     "  --attendance         every net of NETS/ and the one running, FROM and TO its dates\n"
     "                       (MM-DD-YYYY or YYYY-MM-DD): each station, then each net\n"
-    "  -o FILE              write the report to FILE, whole or not at all\n"
+    "  -o, --output FILE    write the report to FILE, whole or not at all\n"
     "  --net NAME           the radio net's name\n"
     "  --incident TEXT      the incident name or activation number\n"
     "  --operator \"CALL NAME\"  the net control operator\n"
@@ -151,6 +153,10 @@ bool ParseReportOptions(const std::vector<std::string>& arguments, ReportOptions
         else
             options.kind = ReportKind::csv;
     }
+    // What the command line gives the reports shows no control character.
+    for (std::string* text : {&options.net, &options.incident, &options.operatorCall,
+                              &options.operatorName, &options.band, &options.freq, &options.mode})
+        *text = WithoutControls(*text);
     if (options.kind == ReportKind::attendance) {
         if (positional.size() > 2) {
             error = "--attendance takes two dates at most: FROM and TO";

@@ -11,9 +11,9 @@ std::string Two(int n) {
     return text;
 }
 
-Moment MomentOf(const std::tm& t) {
-    return {Two(t.tm_mon + 1) + "-" + Two(t.tm_mday) + "-" + std::to_string(t.tm_year + 1900),
-            Two(t.tm_hour) + ":" + Two(t.tm_min) + ":" + Two(t.tm_sec)};
+Moment FromCalendar(const std::tm& t) {
+    return MomentOf(LocalTime{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min,
+                              t.tm_sec, 0});
 }
 
 int Number(const std::string& text, size_t at, size_t count) {
@@ -39,18 +39,12 @@ Moment ReportTime(const Moment& local, bool utc) {
     const std::time_t when = std::mktime(&t);
     std::tm universal{};
     if (when == static_cast<std::time_t>(-1) || !gmtime_r(&when, &universal)) return local;
-    return MomentOf(universal);
+    return FromCalendar(universal);
 }
 
 Moment MomentOf(const LocalTime& time) {
-    std::tm t{};
-    t.tm_year = time.year - 1900;
-    t.tm_mon = time.month - 1;
-    t.tm_mday = time.day;
-    t.tm_hour = time.hour;
-    t.tm_min = time.minute;
-    t.tm_sec = time.second;
-    return MomentOf(t);
+    return {Two(time.month) + "-" + Two(time.day) + "-" + std::to_string(time.year),
+            Two(time.hour) + ":" + Two(time.minute) + ":" + Two(time.second)};
 }
 
 std::string HourMinute(const Moment& moment) { return moment.time.substr(0, 5); }

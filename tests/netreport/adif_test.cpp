@@ -37,7 +37,7 @@ NetRecord ThreeStations() {
     net.stations.push_back(Anna());
     StationInNet rene;
     rene.call = "QQ2BC";
-    rene.name = "REN\x82";  // code page 437's é, two bytes in UTF-8
+    rene.name = "REN\xC3\xA9";  // é: four characters in five bytes
     rene.firstCheckIn = {"12-20-2026", "18:58:00"};
     rene.checkIns = 2;
     rene.traffic = {{"QQ3XYZ 1 ROUTINE", ListedItem::Fate::passed},

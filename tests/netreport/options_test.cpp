@@ -32,6 +32,11 @@ TEST(ReportOptions, TakeEachReportAndWhatTheJournalCannotKnow) {
     EXPECT_EQ(o.net, "ARES NET");
     EXPECT_EQ(o.incident, "EX 7");
 
+    // Nothing of the command line reaches a report as a control character.
+    ASSERT_TRUE(ParseReportOptions({"--net", "NET\x1b[2J", "--operator", "QQ0NCS NORA\a"}, o, error));
+    EXPECT_EQ(o.net, "NET\u2190[2J");
+    EXPECT_EQ(o.operatorName, "NORA\u2022");
+
     ASSERT_TRUE(ParseReportOptions({"--csv", "--attendance", "2026-12-01"}, o, error));
     EXPECT_EQ(o.kind, ReportKind::attendance);
     EXPECT_TRUE(o.csv);

@@ -1,8 +1,6 @@
 // The reports of nets the console ran: the communications log to the byte, page by page; the
 // same reports of a net that was killed and carried on as of one that never was; the times
 // in UTC; the attendance over three nets.
-#include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +8,7 @@
 
 #include "harness/checkins.h"
 #include "harness/scenario.h"
+#include "netreport/fixed_time_zone.h"
 #include "netreport/fixture_nets.h"
 #include "netreport/netreport.h"
 
@@ -51,26 +50,6 @@ std::string Expected(const std::string& name, const std::string& actual) {
     return expected;
 }
 
-// A time zone for the test's length.
-class TimeZone {
-public:
-    explicit TimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~TimeZone() {
-        if (old_.empty())
-            unsetenv("TZ");
-        else
-            setenv("TZ", old_.c_str(), 1);
-        tzset();
-    }
-
-private:
-    std::string old_;
-};
-
 }  // namespace
 
 TEST(CommunicationsLog, IsTheFormPageByPage) {
@@ -85,7 +64,7 @@ TEST(CommunicationsLog, InUtcSaysSoAndTakesTheZoneOfTheDay) {
     RunFirstFixtureNet(s);
     ReportOptions options = Options(ReportKind::ics309);
     options.utc = true;
-    TimeZone zone("EST5EDT");  // December: five hours behind UTC
+    FixedTimeZone zone("EST5EDT");  // December: five hours behind UTC
     const std::string log = Report(options);
     EXPECT_NE(log.find("COMMUNICATIONS LOG (ICS 309)                                       TIMES ARE UTC\n"),
               std::string::npos) << log;
