@@ -65,8 +65,7 @@ std::string TrafficOf(const StationInNet& station) {
 std::string Record(const StationInNet& station, const ReportOptions& options) {
     const Moment on = ReportTime(station.firstCheckIn, true);
     std::string record = Field("CALL", station.call) + Field("QSO_DATE", CompactDate(on)) +
-                         Field("TIME_ON", CompactTime(on)) +
-                         FieldWhenGiven("NAME", station.name) +
+                         Field("TIME_ON", CompactTime(on)) + FieldWhenGiven("NAME", station.name) +
                          FieldWhenGiven("QTH", station.qth) +
                          FieldWhenGiven("COMMENT", TrafficOf(station));
     if (station.dropped) {

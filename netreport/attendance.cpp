@@ -24,7 +24,9 @@ struct NetCount {
 int TrafficOf(const StationInNet& station) { return static_cast<int>(station.traffic.size()); }
 
 // A column of the text table: cut to its width and padded, or a number set to the right.
-std::string Column(const std::string& text, size_t width) { return Padded(Cut(text, width), width); }
+std::string Column(const std::string& text, size_t width) {
+    return Padded(Cut(text, width), width);
+}
 std::string Number(int n, size_t width) {
     const std::string digits = std::to_string(n);
     return std::string(width - std::min(width, digits.size()), ' ') + digits;
@@ -61,8 +63,8 @@ std::string Attendance(const std::vector<NetRecord>& nets, const ReportOptions& 
     if (options.csv) {
         std::string csv = CsvRecord({"CALL", "NAME", "QTH", "NETS", "FIRST", "LAST", "TRAFFIC"});
         for (const auto& [call, a] : stations)
-            csv += CsvRecord({call, a.name, a.qth, std::to_string(a.nets),
-                              a.first, a.last, std::to_string(a.traffic)});
+            csv += CsvRecord({call, a.name, a.qth, std::to_string(a.nets), a.first, a.last,
+                              std::to_string(a.traffic)});
         csv += "\r\n";
         csv += CsvRecord({"NET", "CHECK-INS", "TRAFFIC"});
         for (const NetCount& net : counts)
@@ -71,9 +73,10 @@ std::string Attendance(const std::vector<NetRecord>& nets, const ReportOptions& 
         return csv;
     }
 
-    std::string period = options.from.empty() && options.to.empty() ? "ALL NETS"
-                         : "NETS FROM " + (options.from.empty() ? "THE FIRST" : options.from) +
-                               " TO " + (options.to.empty() ? "THE LAST" : options.to);
+    std::string period = options.from.empty() && options.to.empty()
+                             ? "ALL NETS"
+                             : "NETS FROM " + (options.from.empty() ? "THE FIRST" : options.from) +
+                                   " TO " + (options.to.empty() ? "THE LAST" : options.to);
     std::string text = Line("ATTENDANCE: " + period + (options.utc ? "  (UTC)" : ""));
     text += Line("");
     text += Line(Column("CALL", 10) + " " + Column("NAME", 14) + " " + Column("QTH", 18) +
@@ -94,7 +97,8 @@ std::string Attendance(const std::vector<NetRecord>& nets, const ReportOptions& 
         traffic += net.traffic;
     }
     text += Line("----------------  ---------  -------");
-    text += Line(Column(std::to_string(counts.size()) + (counts.size() == 1 ? " NET" : " NETS"), 16) +
-                 "  " + Number(checkIns, 9) + "  " + Number(traffic, 7));
+    text +=
+        Line(Column(std::to_string(counts.size()) + (counts.size() == 1 ? " NET" : " NETS"), 16) +
+             "  " + Number(checkIns, 9) + "  " + Number(traffic, 7));
     return text;
 }

@@ -77,13 +77,14 @@ std::string CommunicationsLog(const NetRecord& net, const ReportOptions& options
 
     const std::string zone = options.utc ? "TIMES ARE UTC" : "TIMES ARE LOCAL";
     const std::string title = "COMMUNICATIONS LOG (ICS 309)";
-    std::string head = FormLine(title + std::string(kWidth - title.size() - zone.size(), ' ') + zone);
+    std::string head =
+        FormLine(title + std::string(kWidth - title.size() - zone.size(), ' ') + zone);
     head += FormLine(kDoubleRule);
     head += Block("1. INCIDENT NAME / ACTIVATION NUMBER:", options.incident);
     head += Block("2. OPERATIONAL PERIOD  FROM:",
-                  DateAndTime(ReportTime(net.began, options.utc)) + "  TO: " +
-                      DateAndTime(ReportTime(net.lastAction, options.utc)) +
-                      (net.ended ? "" : "  (NET IN PROGRESS)"));
+                  DateAndTime(ReportTime(net.began, options.utc)) +
+                      "  TO: " + DateAndTime(ReportTime(net.lastAction, options.utc)) +
+                      (net.ended ? "" : " (SO FAR)"));
     head += Block("3. RADIO NET NAME:", options.net);
     head += Block("4. RADIO OPERATOR (NAME, CALL SIGN):", Operator(options));
     head += FormLine(kRule);

@@ -46,8 +46,9 @@ public:
 
     void Finish() {
         for (const Slot& slot : slots_) {
-            auto station = std::find_if(net_.stations.begin(), net_.stations.end(),
-                                        [&](const StationInNet& s) { return s.call == slot.station; });
+            auto station =
+                std::find_if(net_.stations.begin(), net_.stations.end(),
+                             [&](const StationInNet& s) { return s.call == slot.station; });
             if (station == net_.stations.end()) {
                 station = net_.stations.insert(net_.stations.end(), StationInNet{});
                 station->call = slot.station;
@@ -61,7 +62,8 @@ public:
             station->droppedAt = slot.droppedAt;
         }
         // A check-in whose first slot was deleted still counts once by its other slots.
-        for (StationInNet& station : net_.stations) station.checkIns = std::max(station.checkIns, 1);
+        for (StationInNet& station : net_.stations)
+            station.checkIns = std::max(station.checkIns, 1);
     }
 
 private:
@@ -183,7 +185,8 @@ private:
         if (!Has(4) || !SlotOf(slot)) return false;
         if (!slot) return true;
         slot->*field = Field(1);
-        LogToNetControl(slot->station, what + " CORRECTED TO " + Field(1) + " (WAS " + Field(2) + ")");
+        LogToNetControl(slot->station,
+                        what + " CORRECTED TO " + Field(1) + " (WAS " + Field(2) + ")");
         return true;
     }
 

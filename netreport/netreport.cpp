@@ -90,7 +90,9 @@ bool ReadNet(const std::string& path, const ReportOptions& options, NetRecord& n
     const JournalRead journal = ReadJournal(bytes);
     switch (journal.status) {
     case JournalRead::Status::empty: failure = path + ": THE FILE IS EMPTY"; return false;
-    case JournalRead::Status::notJournal: failure = path + ": IT IS NOT A NET'S JOURNAL"; return false;
+    case JournalRead::Status::notJournal:
+        failure = path + ": IT IS NOT A NET'S JOURNAL";
+        return false;
     case JournalRead::Status::newer:
         failure = path + ": A JOURNAL OF A LATER VERSION (" + std::to_string(journal.version) +
                   "), WHICH THIS netreport CANNOT READ";
@@ -122,7 +124,8 @@ bool MakeAttendance(const ReportOptions& options, std::string& report, std::stri
         nets.push_back(std::move(net));
     }
     std::stable_sort(nets.begin(), nets.end(), [](const NetRecord& a, const NetRecord& b) {
-        return SortableDate(a.began.date) + a.began.time < SortableDate(b.began.date) + b.began.time;
+        return SortableDate(a.began.date) + a.began.time <
+               SortableDate(b.began.date) + b.began.time;
     });
     report = Attendance(nets, options);
     return true;
@@ -197,8 +200,7 @@ int RunNetReport(const std::vector<std::string>& arguments, Clock& clock) {
     } catch (const RunTimeError& failed) {
         AbandonFile();
         const std::string cause = ErrorCause(failed.code);
-        std::fprintf(stderr, "%s: %s: %s - NOTHING WAS WRITTEN\n", kProgram,
-                     options.output.c_str(),
+        std::fprintf(stderr, "%s: %s: %s - NOTHING WAS WRITTEN\n", kProgram, options.output.c_str(),
                      (cause.empty() ? "ERROR # " + std::to_string(failed.code) : cause).c_str());
         return 1;
     } catch (const std::bad_alloc&) {

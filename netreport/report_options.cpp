@@ -32,9 +32,9 @@ struct ValueOption {
     std::string ReportOptions::*value;
 };
 constexpr ValueOption kValueOptions[] = {
-    {"-o", &ReportOptions::output},        {"--output", &ReportOptions::output},
-    {"--net", &ReportOptions::net},        {"--incident", &ReportOptions::incident},
-    {"--band", &ReportOptions::band},      {"--freq", &ReportOptions::freq},
+    {"-o", &ReportOptions::output},   {"--output", &ReportOptions::output},
+    {"--net", &ReportOptions::net},   {"--incident", &ReportOptions::incident},
+    {"--band", &ReportOptions::band}, {"--freq", &ReportOptions::freq},
     {"--mode", &ReportOptions::mode},
 };
 

@@ -12,8 +12,8 @@ std::string Two(int n) {
 }
 
 Moment FromCalendar(const std::tm& t) {
-    return MomentOf(LocalTime{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min,
-                              t.tm_sec, 0});
+    return MomentOf(
+        LocalTime{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, 0});
 }
 
 int Number(const std::string& text, size_t at, size_t count) {

@@ -7,13 +7,13 @@
 #include "harness/checkins.h"
 
 const std::vector<std::string> kFixtureStations = {
-    "QQ1ABC,ANNA,NORTHTOWN",  "QQ2DEF,BOB,SOUTHTOWN",     "QQ3GHI,EVA,EASTTOWN",
-    "QQ4JKL,DAN,WESTVILLE",   "QQ5MNO,CARL,LAKESIDE",     "QQ6PQR,FRED,HILLTOP",
-    "QQ7STU,GINA,RIVERBEND",  "QQ8VWX,HANK,MILLBROOK",    "QQ9YZA,IDA,OAKDALE",
-    "QQ0BCD,JOHN,PINEHURST",  "QQ1EFG,KATE,CEDARTON",     "QQ2HIJ,LEO,ELMWOOD",
-    "QQ3KLM,MIA,FAIRVIEW",    "QQ4NOP,NED,GREENFIELD",    "QQ5QRS,OLGA,HARBOR CITY",
-    "QQ6TUV,PAUL,IRONTON",    "QQ7WXY,QUINN,JUNCTION",    "QQ8ZAB,ROSA,KINGSPORT",
-    "QQ9CDE,SAM,LINDEN",      "QQ0FGH,TINA,MAPLETON",     "QQ2JOS,JOS\x90,SAN JOS\x90",
+    "QQ1ABC,ANNA,NORTHTOWN", "QQ2DEF,BOB,SOUTHTOWN",  "QQ3GHI,EVA,EASTTOWN",
+    "QQ4JKL,DAN,WESTVILLE",  "QQ5MNO,CARL,LAKESIDE",  "QQ6PQR,FRED,HILLTOP",
+    "QQ7STU,GINA,RIVERBEND", "QQ8VWX,HANK,MILLBROOK", "QQ9YZA,IDA,OAKDALE",
+    "QQ0BCD,JOHN,PINEHURST", "QQ1EFG,KATE,CEDARTON",  "QQ2HIJ,LEO,ELMWOOD",
+    "QQ3KLM,MIA,FAIRVIEW",   "QQ4NOP,NED,GREENFIELD", "QQ5QRS,OLGA,HARBOR CITY",
+    "QQ6TUV,PAUL,IRONTON",   "QQ7WXY,QUINN,JUNCTION", "QQ8ZAB,ROSA,KINGSPORT",
+    "QQ9CDE,SAM,LINDEN",     "QQ0FGH,TINA,MAPLETON",  "QQ2JOS,JOS\x90,SAN JOS\x90",
 };
 
 namespace {
@@ -65,7 +65,9 @@ const std::vector<Step>& ThirdNetSteps() {
             Confirm(s, "QQ6PQR");
             s.type("NORTHTOWN WELFARE").enter().type("N").enter();
         },
-        [](Scenario& s) { CheckInKnown(s, "QQ7STU", {"RADIOGRAM 12", "RADIOGRAM 13"}); },
+        [](Scenario& s) {
+            CheckInKnown(s, "QQ7STU", {"RADIOGRAM 12", "RADIOGRAM 13"});
+        },
         // The call is confirmed; its traffic comes in the next step.
         [](Scenario& s) { Confirm(s, "QQ8VWX"); },
         [](Scenario& s) {
@@ -88,7 +90,9 @@ const std::vector<Step>& ThirdNetSteps() {
         [](Scenario& s) { s.alt('X').type("3KLM").enter().type("Y"); },
         [](Scenario& s) { s.alt('D').type("T").type("7STU").enter().type("1"); },
         [](Scenario& s) { s.alt('D').type("C").type("8VWX").enter(); },
-        [](Scenario& s) { CheckInKnown(s, "QQ4NOP", {"WELFARE 5", "WELFARE 6"}); },
+        [](Scenario& s) {
+            CheckInKnown(s, "QQ4NOP", {"WELFARE 5", "WELFARE 6"});
+        },
         [](Scenario& s) { CheckInKnown(s, "QQ5QRS"); },
         [](Scenario& s) { CheckInKnown(s, "QQ6TUV", {"RADIOGRAM 50"}); },
         [](Scenario& s) { CheckInKnown(s, "QQ7WXY"); },

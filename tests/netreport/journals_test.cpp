@@ -71,6 +71,14 @@ TEST(Journals, TheLastNetIsTheOneInProgressElseTheNewestFiled) {
     EXPECT_NE(CsvOf().find("QQ1NETJNL"), std::string::npos);
     // A journal named is the one read.
     EXPECT_NE(CsvOf("NETS/2026-12-06-1930.JNL").find("QQ1OLD"), std::string::npos);
+    // A net that has not ended is reported as far as it went.
+    std::string log, failure;
+    ASSERT_TRUE(MakeReport({}, {"12-20-2026", "21:00:00"}, log, failure));
+    EXPECT_NE(
+        log.find(
+            "\n2. OPERATIONAL PERIOD  FROM: 12-20-2026 19:30  TO: 12-20-2026 19:30 (SO FAR)\n"),
+        std::string::npos)
+        << log;
 }
 
 TEST(Journals, ThatCannotBeReadAreNamedWithWhy) {

@@ -11,10 +11,10 @@ TEST(ReportOptions, TakeEachReportAndWhatTheJournalCannotKnow) {
     EXPECT_EQ(o.kind, ReportKind::ics309);
     EXPECT_EQ(o.journal, "");
 
-    ASSERT_TRUE(ParseReportOptions({"--adif", "--operator", "QQ0NCS NORA LEE", "--band=2m",
-                                    "--freq", "146.520", "--mode", "FM", "-o", "net.adi",
-                                    "NETS/2026-12-20-1930.JNL"},
-                                   o, error))
+    ASSERT_TRUE(
+        ParseReportOptions({"--adif", "--operator", "QQ0NCS NORA LEE", "--band=2m", "--freq",
+                            "146.520", "--mode", "FM", "-o", "net.adi", "NETS/2026-12-20-1930.JNL"},
+                           o, error))
         << error;
     EXPECT_EQ(o.kind, ReportKind::adif);
     EXPECT_EQ(o.operatorCall, "QQ0NCS");
@@ -25,15 +25,16 @@ TEST(ReportOptions, TakeEachReportAndWhatTheJournalCannotKnow) {
     EXPECT_EQ(o.output, "net.adi");
     EXPECT_EQ(o.journal, "NETS/2026-12-20-1930.JNL");
 
-    ASSERT_TRUE(ParseReportOptions({"--csv", "--utc", "--net", "ARES NET", "--incident=EX 7"}, o,
-                                   error));
+    ASSERT_TRUE(
+        ParseReportOptions({"--csv", "--utc", "--net", "ARES NET", "--incident=EX 7"}, o, error));
     EXPECT_EQ(o.kind, ReportKind::csv);
     EXPECT_TRUE(o.utc);
     EXPECT_EQ(o.net, "ARES NET");
     EXPECT_EQ(o.incident, "EX 7");
 
     // Nothing of the command line reaches a report as a control character.
-    ASSERT_TRUE(ParseReportOptions({"--net", "NET\x1b[2J", "--operator", "QQ0NCS NORA\a"}, o, error));
+    ASSERT_TRUE(
+        ParseReportOptions({"--net", "NET\x1b[2J", "--operator", "QQ0NCS NORA\a"}, o, error));
     EXPECT_EQ(o.net, "NET\u2190[2J");
     EXPECT_EQ(o.operatorName, "NORA\u2022");
 

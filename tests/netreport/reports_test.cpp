@@ -66,12 +66,17 @@ TEST(CommunicationsLog, InUtcSaysSoAndTakesTheZoneOfTheDay) {
     options.utc = true;
     FixedTimeZone zone("EST5EDT");  // December: five hours behind UTC
     const std::string log = Report(options);
-    EXPECT_NE(log.find("COMMUNICATIONS LOG (ICS 309)                                       TIMES ARE UTC\n"),
-              std::string::npos) << log;
+    EXPECT_NE(
+        log.find(
+            "COMMUNICATIONS LOG (ICS 309)                                       TIMES ARE UTC\n"),
+        std::string::npos)
+        << log;
     EXPECT_NE(log.find("2. OPERATIONAL PERIOD  FROM: 12-07-2026 00:30  TO: 12-07-2026 00:32\n"),
-              std::string::npos) << log;
+              std::string::npos)
+        << log;
     EXPECT_NE(log.find("\n00:31  QQ2DEF       QQ0NCS       CHECKED IN: BOB, SOUTHTOWN\n"),
-              std::string::npos) << log;
+              std::string::npos)
+        << log;
     EXPECT_NE(log.find("7. DATE AND TIME PREPARED: 12-21-2026 02:00\n"), std::string::npos) << log;
 }
 
@@ -115,19 +120,19 @@ TEST(Attendance, CountsEachStationAndEachNetThatRanInTheDates) {
     CheckInKnown(s, "QQ2DEF", {"RADIOGRAM 80"});
 
     ReportOptions options = Options(ReportKind::attendance);
-    EXPECT_EQ(LinesStartingWith(Report(options), {"QQ1ABC", "QQ2DEF", "QQ4JKL", "QQ9XXY", "1",
-                                                  "4 NETS"}),
-              (std::vector<std::string>{
-                  "QQ1ABC     ANNA           NORTHTOWN             2 12-06-2026 12-20-2026       2",
-                  "QQ2DEF     BOB            SOUTHTOWN             4 12-06-2026 12-27-2026       3",
-                  "QQ4JKL     DAN            WESTVILLE             2 12-13-2026 12-20-2026       0",
-                  "QQ9XXY     ZED            UPTON                 1 12-20-2026 12-20-2026       1",
-                  "12-06-2026 19:30          3        3",
-                  "12-13-2026 19:30          2        1",
-                  "12-20-2026 19:30         21       17",
-                  "12-27-2026 19:30          1        1",
-                  "4 NETS                   27       22",
-              }));
+    EXPECT_EQ(
+        LinesStartingWith(Report(options), {"QQ1ABC", "QQ2DEF", "QQ4JKL", "QQ9XXY", "1", "4 NETS"}),
+        (std::vector<std::string>{
+            "QQ1ABC     ANNA           NORTHTOWN             2 12-06-2026 12-20-2026       2",
+            "QQ2DEF     BOB            SOUTHTOWN             4 12-06-2026 12-27-2026       3",
+            "QQ4JKL     DAN            WESTVILLE             2 12-13-2026 12-20-2026       0",
+            "QQ9XXY     ZED            UPTON                 1 12-20-2026 12-20-2026       1",
+            "12-06-2026 19:30          3        3",
+            "12-13-2026 19:30          2        1",
+            "12-20-2026 19:30         21       17",
+            "12-27-2026 19:30          1        1",
+            "4 NETS                   27       22",
+        }));
 
     // The dates as the command line takes them, in either order of their parts.
     std::string error;
