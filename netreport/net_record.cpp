@@ -26,9 +26,11 @@ class NetReader {
 public:
     NetReader(const std::string& netControl, NetRecord& net) : netControl_(netControl), net_(net) {}
 
-    // False when the line lacks a field it must have.
+    // False, with why, for a line that lacks a field it must have or that no console could
+    // have written where it stands.
     bool Take(const JournalLine& line) {
         line_ = &line;
+        why_ = "ITS FIELDS ARE NOT THOSE OF A " + line.kind + " LINE";
         const std::string& kind = line.kind;
         if (kind == "CONFIRMED") return Confirmed();
         if (kind == "TRAFFIC") return Traffic();
@@ -66,7 +68,16 @@ public:
             station.checkIns = std::max(station.checkIns, 1);
     }
 
+    const std::string& Why() const { return why_; }
+
 private:
+    // A slot more than the check-in list holds.
+    bool ListIsFull() {
+        if (slots_.size() < kLastSlot) return false;
+        why_ = "THE CHECK-IN LIST HOLDS NO MORE THAN " + std::to_string(kLastSlot) + " SLOTS";
+        return true;
+    }
+
     std::string Field(size_t i) const {
         return i < line_->fields.size() ? Utf8Of(line_->fields[i]) : "";
     }
@@ -100,7 +111,7 @@ private:
     }
 
     bool Confirmed() {
-        if (!Has(4)) return false;
+        if (!Has(4) || ListIsFull()) return false;
         Slot slot;
         slot.station = StationCall(Field(1));
         slot.name = Field(2);
@@ -118,6 +129,7 @@ private:
     bool Traffic() {
         if (!Has(4) || slots_.empty() || Field(0).empty()) return false;
         if (Field(0) != "1") {
+            if (ListIsFull()) return false;
             Slot further = slots_.back();
             further.opensCheckIn = false;
             slots_.push_back(further);
@@ -213,6 +225,7 @@ private:
     const std::string& netControl_;
     NetRecord& net_;
     const JournalLine* line_ = nullptr;
+    std::string why_;
     std::vector<Slot> slots_;
     std::string alertListedBy_;
     std::string alertListedFor_;
@@ -255,8 +268,7 @@ bool ReadNetRecord(const JournalRead& journal, const std::string& netControl, Ne
     NetReader reader(netControl, net);
     for (size_t i = 2; i < journal.lines.size(); ++i) {
         if (!reader.Take(journal.lines[i])) {
-            problem = {static_cast<int>(i) + 1,
-                       "ITS FIELDS ARE NOT THOSE OF A " + journal.lines[i].kind + " LINE"};
+            problem = {static_cast<int>(i) + 1, reader.Why()};
             return false;
         }
     }

@@ -29,6 +29,12 @@ std::string NetOf(const std::string& call, const std::string& date = "12-20-2026
     return bytes;
 }
 
+std::string Repeated(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
 // The report's failure, "" when it was made.
 std::string FailureOf(const ReportOptions& options) {
     std::string report, failure;
@@ -102,6 +108,9 @@ TEST(Journals, ThatCannotBeReadAreNamedWithWhy) {
         {good + EncodeLine(Line("DROPPED", {"QQ1ABC"}, "2026-12-20"), true),
          "NET.JNL: LINE 4: ITS DATE OR TIME IS NONE"},
         {EncodeLine(Line("JOURNAL", {"1"}), true), "NET.JNL: LINE 2: THE NET LINE IS MISSING"},
+        {good + Repeated(EncodeLine(Line("CONFIRMED", {"2", "QQ2DEF", "BOB", "SOUTHTOWN"}), true),
+                         200),
+         "NET.JNL: LINE 203: THE CHECK-IN LIST HOLDS NO MORE THAN 200 SLOTS"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.failure);
