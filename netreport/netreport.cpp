@@ -39,7 +39,7 @@ bool ArchivedName(const std::string& name, ArchivedNet& net) {
     const std::string rest = name.substr(pattern.size(), name.size() - pattern.size() - 4);
     if (!rest.empty()) {
         if (rest.size() < 2 || rest.size() > 4 || rest[0] != '-' || rest[1] == '0' ||
-            !std::all_of(rest.begin() + 1, rest.end(), ::isdigit))
+            !std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return false;
         net.suffix = std::stoi(rest.substr(1));
     }
