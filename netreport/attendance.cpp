@@ -32,11 +32,6 @@ std::string Number(int n, size_t width) {
     return std::string(width - std::min(width, digits.size()), ' ') + digits;
 }
 
-std::string Line(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text + "\n";
-}
-
 }  // namespace
 
 std::string Attendance(const std::vector<NetRecord>& nets, const ReportOptions& options) {
@@ -77,28 +72,29 @@ std::string Attendance(const std::vector<NetRecord>& nets, const ReportOptions& 
                              ? "ALL NETS"
                              : "NETS FROM " + (options.from.empty() ? "THE FIRST" : options.from) +
                                    " TO " + (options.to.empty() ? "THE LAST" : options.to);
-    std::string text = Line("ATTENDANCE: " + period + (options.utc ? "  (UTC)" : ""));
-    text += Line("");
-    text += Line(Column("CALL", 10) + " " + Column("NAME", 14) + " " + Column("QTH", 18) +
-                 " NETS " + Column("FIRST", 10) + " " + Column("LAST", 10) + " TRAFFIC");
-    text += Line(std::string(10, '-') + " " + std::string(14, '-') + " " + std::string(18, '-') +
-                 " ---- ---------- ---------- -------");
+    std::string text = TextLine("ATTENDANCE: " + period + (options.utc ? "  (UTC)" : ""));
+    text += TextLine("");
+    text += TextLine(Column("CALL", 10) + " " + Column("NAME", 14) + " " + Column("QTH", 18) +
+                     " NETS " + Column("FIRST", 10) + " " + Column("LAST", 10) + " TRAFFIC");
+    text += TextLine(std::string(10, '-') + " " + std::string(14, '-') + " " +
+                     std::string(18, '-') + " ---- ---------- ---------- -------");
     for (const auto& [call, a] : stations)
-        text += Line(Column(call, 10) + " " + Column(a.name, 14) + " " + Column(a.qth, 18) + " " +
+        text +=
+            TextLine(Column(call, 10) + " " + Column(a.name, 14) + " " + Column(a.qth, 18) + " " +
                      Number(a.nets, 4) + " " + a.first + " " + a.last + " " + Number(a.traffic, 7));
-    text += Line("");
-    text += Line("NET               CHECK-INS  TRAFFIC");
-    text += Line("----------------  ---------  -------");
+    text += TextLine("");
+    text += TextLine("NET               CHECK-INS  TRAFFIC");
+    text += TextLine("----------------  ---------  -------");
     int checkIns = 0, traffic = 0;
     for (const NetCount& net : counts) {
-        text += Line(Column(net.began.date + " " + HourMinute(net.began), 16) + "  " +
-                     Number(net.checkIns, 9) + "  " + Number(net.traffic, 7));
+        text += TextLine(Column(net.began.date + " " + HourMinute(net.began), 16) + "  " +
+                         Number(net.checkIns, 9) + "  " + Number(net.traffic, 7));
         checkIns += net.checkIns;
         traffic += net.traffic;
     }
-    text += Line("----------------  ---------  -------");
-    text +=
-        Line(Column(std::to_string(counts.size()) + (counts.size() == 1 ? " NET" : " NETS"), 16) +
-             "  " + Number(checkIns, 9) + "  " + Number(traffic, 7));
+    text += TextLine("----------------  ---------  -------");
+    text += TextLine(
+        Column(std::to_string(counts.size()) + (counts.size() == 1 ? " NET" : " NETS"), 16) + "  " +
+        Number(checkIns, 9) + "  " + Number(traffic, 7));
     return text;
 }

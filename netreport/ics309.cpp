@@ -14,12 +14,8 @@ constexpr size_t kMessageWidth = kWidth - kTimeWidth - 2 * kCallWidth - 3 * kGap
 const std::string kDoubleRule(kWidth, '=');
 const std::string kRule(kWidth, '-');
 
-// A line of the form as the page holds it: cut to the page's width, without blanks at its end.
-std::string FormLine(const std::string& text) {
-    std::string line = Cut(text, kWidth);
-    line.erase(line.find_last_not_of(' ') + 1);
-    return line + "\n";
-}
+// A line of the form as the page holds it: cut to the page's width.
+std::string FormLine(const std::string& text) { return TextLine(Cut(text, kWidth)); }
 
 std::string Block(const std::string& label, const std::string& value) {
     return FormLine(label + (value.empty() ? "" : " " + value));

@@ -233,15 +233,7 @@ private:
 
 // MM-DD-YYYY and HH:MM:SS, as the console's clock writes them.
 bool IsMoment(const JournalLine& line) {
-    auto form = [](const std::string& text, const std::string& pattern) {
-        if (text.size() != pattern.size()) return false;
-        for (size_t i = 0; i < text.size(); ++i)
-            if (pattern[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(text[i]))
-                                  : text[i] != pattern[i])
-                return false;
-        return true;
-    };
-    return form(line.date, "dd-dd-dddd") && form(line.time, "dd:dd:dd");
+    return HasForm(line.date, "dd-dd-dddd") && HasForm(line.time, "dd:dd:dd");
 }
 
 }  // namespace

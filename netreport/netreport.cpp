@@ -10,6 +10,7 @@
 #include "netreport/attendance.h"
 #include "netreport/ics309.h"
 #include "netreport/log_csv.h"
+#include "netreport/report_text.h"
 #include "netreport/report_time.h"
 #include "services/console_services.h"
 
@@ -29,14 +30,12 @@ struct ArchivedNet {
 };
 
 bool ArchivedName(const std::string& name, ArchivedNet& net) {
-    const std::string pattern = "dddd-dd-dd-dddd";
-    if (name.size() < pattern.size() + 4 || !name.ends_with(".JNL")) return false;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        const bool digit = name[i] >= '0' && name[i] <= '9';
-        if (pattern[i] == 'd' ? !digit : name[i] != '-') return false;
-    }
-    net.stamp = name.substr(0, pattern.size());
-    const std::string rest = name.substr(pattern.size(), name.size() - pattern.size() - 4);
+    const std::string_view form = "dddd-dd-dd-dddd";
+    if (name.size() < form.size() + 4 || !name.ends_with(".JNL") ||
+        !HasForm(std::string_view(name).substr(0, form.size()), form))
+        return false;
+    net.stamp = name.substr(0, form.size());
+    const std::string rest = name.substr(form.size(), name.size() - form.size() - 4);
     if (!rest.empty()) {
         if (rest.size() < 2 || rest.size() > 4 || rest[0] != '-' || rest[1] == '0' ||
             !std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c >= '0' && c <= '9'; }))
@@ -59,35 +58,42 @@ std::vector<ArchivedNet> ArchivedNets() {
     return nets;
 }
 
-bool IsJournal(const std::string& name) {
+// A file that holds a net's journal, read; false for one that cannot be read or holds none.
+bool ReadsAsJournal(const std::string& name, JournalRead& journal) {
     std::string bytes;
     if (!FileExists(name) || ReadAllBytes(name, bytes) != 0) return false;
-    const JournalRead::Status status = ReadJournal(bytes).status;
-    return status == JournalRead::Status::whole || status == JournalRead::Status::damaged;
+    journal = ReadJournal(bytes);
+    return journal.status == JournalRead::Status::whole ||
+           journal.status == JournalRead::Status::damaged;
 }
 
-// The net in progress: the first of NET.JNL, NET2.JNL ... that is a journal; "" for none.
-std::string NetInProgress() {
-    for (int n = 1; n <= kJournalNames; ++n)
-        if (IsJournal(JournalNameNumber(n))) return JournalNameNumber(n);
-    return "";
+// The net in progress: the first of NET.JNL, NET2.JNL ... that is a journal, with what it
+// reads as; a path of "" for none.
+struct FoundJournal {
+    std::string path;
+    JournalRead journal;
+};
+FoundJournal NetInProgress() {
+    for (int n = 1; n <= kJournalNames; ++n) {
+        FoundJournal found{JournalNameNumber(n), {}};
+        if (ReadsAsJournal(found.path, found.journal)) return found;
+    }
+    return {};
 }
 
 std::string NetControl(const ReportOptions& options) {
     return options.operatorCall.empty() ? "NCS" : options.operatorCall;
 }
 
-// The net a journal holds; false with the failure, which names the journal.
-bool ReadNet(const std::string& path, const ReportOptions& options, NetRecord& net,
-             std::string& failure) {
-    std::string bytes;
-    const int code = ReadAllBytes(path, bytes);
-    if (code != 0) {
-        const std::string cause = ErrorCause(code);
-        failure = path + ": " + (cause.empty() ? "ERROR # " + std::to_string(code) : cause);
-        return false;
-    }
-    const JournalRead journal = ReadJournal(bytes);
+// The words of a failed file operation's code.
+std::string CauseOf(int code) {
+    const std::string cause = ErrorCause(code);
+    return cause.empty() ? "ERROR # " + std::to_string(code) : cause;
+}
+
+// The net a journal read from path holds; false with the failure, which names the journal.
+bool NetOf(const std::string& path, const JournalRead& journal, const ReportOptions& options,
+           NetRecord& net, std::string& failure) {
     switch (journal.status) {
     case JournalRead::Status::empty: failure = path + ": THE FILE IS EMPTY"; return false;
     case JournalRead::Status::notJournal:
@@ -110,18 +116,33 @@ bool ReadNet(const std::string& path, const ReportOptions& options, NetRecord& n
     return true;
 }
 
+bool ReadNet(const std::string& path, const ReportOptions& options, NetRecord& net,
+             std::string& failure) {
+    std::string bytes;
+    if (const int code = ReadAllBytes(path, bytes); code != 0) {
+        failure = path + ": " + CauseOf(code);
+        return false;
+    }
+    return NetOf(path, ReadJournal(bytes), options, net, failure);
+}
+
 bool MakeAttendance(const ReportOptions& options, std::string& report, std::string& failure) {
-    std::vector<std::string> paths;
-    for (const ArchivedNet& net : ArchivedNets()) paths.push_back(net.path);
-    if (std::string running = NetInProgress(); !running.empty()) paths.push_back(running);
     std::vector<NetRecord> nets;
-    for (const std::string& path : paths) {
-        NetRecord net;
-        if (!ReadNet(path, options, net, failure)) return false;
+    auto take = [&](NetRecord& net) {
         const std::string day = SortableDate(net.began.date);
-        if (!options.from.empty() && day < SortableDate(options.from)) continue;
-        if (!options.to.empty() && day > SortableDate(options.to)) continue;
+        if (!options.from.empty() && day < SortableDate(options.from)) return;
+        if (!options.to.empty() && day > SortableDate(options.to)) return;
         nets.push_back(std::move(net));
+    };
+    for (const ArchivedNet& archived : ArchivedNets()) {
+        NetRecord net;
+        if (!ReadNet(archived.path, options, net, failure)) return false;
+        take(net);
+    }
+    if (const FoundJournal running = NetInProgress(); !running.path.empty()) {
+        NetRecord net;
+        if (!NetOf(running.path, running.journal, options, net, failure)) return false;
+        take(net);
     }
     std::stable_sort(nets.begin(), nets.end(), [](const NetRecord& a, const NetRecord& b) {
         return SortableDate(a.began.date) + a.began.time <
@@ -136,18 +157,19 @@ bool MakeAttendance(const ReportOptions& options, std::string& report, std::stri
 bool MakeReport(const ReportOptions& options, const Moment& now, std::string& report,
                 std::string& failure) {
     if (options.kind == ReportKind::attendance) return MakeAttendance(options, report, failure);
-    std::string path = options.journal;
-    if (path.empty()) path = NetInProgress();
-    if (path.empty()) {
+    NetRecord net;
+    if (!options.journal.empty()) {
+        if (!ReadNet(options.journal, options, net, failure)) return false;
+    } else if (const FoundJournal running = NetInProgress(); !running.path.empty()) {
+        if (!NetOf(running.path, running.journal, options, net, failure)) return false;
+    } else {
         const std::vector<ArchivedNet> nets = ArchivedNets();
         if (nets.empty()) {
             failure = "NO NET TO REPORT: NO NET.JNL HERE, AND NO JOURNAL IN NETS/";
             return false;
         }
-        path = nets.back().path;
+        if (!ReadNet(nets.back().path, options, net, failure)) return false;
     }
-    NetRecord net;
-    if (!ReadNet(path, options, net, failure)) return false;
     switch (options.kind) {
     case ReportKind::adif: report = AdifLog(net, options, now); break;
     case ReportKind::csv: report = CommunicationsLogAsCsv(net, options); break;
@@ -186,7 +208,7 @@ int RunNetReport(const std::vector<std::string>& arguments, Clock& clock) {
             std::fprintf(stderr, "%s: cannot write to standard output\n", kProgram);
             return 1;
         }
-        if (IsJournal(options.output)) {
+        if (JournalRead journal; ReadsAsJournal(options.output, journal)) {
             std::fprintf(stderr, "%s: %s: IT IS A NET'S JOURNAL, WHICH %s NEVER WRITES OVER\n",
                          kProgram, options.output.c_str(), kProgram);
             return 1;
@@ -199,9 +221,8 @@ int RunNetReport(const std::vector<std::string>& arguments, Clock& clock) {
         return 0;
     } catch (const RunTimeError& failed) {
         AbandonFile();
-        const std::string cause = ErrorCause(failed.code);
         std::fprintf(stderr, "%s: %s: %s - NOTHING WAS WRITTEN\n", kProgram, options.output.c_str(),
-                     (cause.empty() ? "ERROR # " + std::to_string(failed.code) : cause).c_str());
+                     CauseOf(failed.code).c_str());
         return 1;
     } catch (const std::bad_alloc&) {
         AbandonFile();

@@ -1,7 +1,5 @@
 #include "netreport/report_options.h"
 
-#include <cctype>
-
 #include "netreport/report_text.h"
 
 const char* const kNetReportHelp =
@@ -38,13 +36,6 @@ constexpr ValueOption kValueOptions[] = {
     {"--mode", &ReportOptions::mode},
 };
 
-bool Digits(const std::string& s, size_t at, size_t count) {
-    if (at + count > s.size()) return false;
-    for (size_t i = at; i < at + count; ++i)
-        if (!std::isdigit(static_cast<unsigned char>(s[i]))) return false;
-    return true;
-}
-
 bool SetKind(ReportOptions& options, ReportKind kind, std::string& error) {
     if (options.kind != ReportKind::ics309 && options.kind != kind) {
         error = "choose one report: --adif, --csv or --attendance";
@@ -58,11 +49,9 @@ bool SetKind(ReportOptions& options, ReportKind kind, std::string& error) {
 
 std::string JournalDate(const std::string& date) {
     std::string mmddyyyy;
-    if (date.size() == 10 && Digits(date, 0, 2) && date[2] == '-' && Digits(date, 3, 2) &&
-        date[5] == '-' && Digits(date, 6, 4)) {
+    if (HasForm(date, "dd-dd-dddd")) {
         mmddyyyy = date;
-    } else if (date.size() == 10 && Digits(date, 0, 4) && date[4] == '-' && Digits(date, 5, 2) &&
-               date[7] == '-' && Digits(date, 8, 2)) {
+    } else if (HasForm(date, "dddd-dd-dd")) {
         mmddyyyy = date.substr(5, 2) + "-" + date.substr(8, 2) + "-" + date.substr(0, 4);
     } else {
         return "";
