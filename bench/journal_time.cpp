@@ -21,11 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "console/net_replay.h"
 #include "journal/journal_writer.h"
 #include "net/checkin_list.h"
 #include "net/console_state.h"
-#include "notepad/note_pad.h"
+#include "net/net_replay.h"
 #include "services/console_services.h"
 #include "services/headless_device.h"
 
@@ -84,7 +83,6 @@ void Action(Costs& costs, BareWriter& bare, const std::function<void()>& operati
 
 Costs TakeTheNet() {
     StartConsoleState();
-    StartNotePad();
     OpenNewNet(kJournalName, {"COLOUR=1", "CLOCK=0", "LOG-SHEET=1", "SORT-ON-QUIT=0"});
     BareWriter bare;
     bare.WriteWhatWasAdded();
@@ -120,9 +118,7 @@ size_t Resume() {
     std::string bytes;
     if (ReadAllBytes(kJournalName, bytes) != 0) std::abort();
     const JournalRead journal = ReadJournal(bytes);
-    StartConsoleState();
-    StartNotePad();
-    return ReplayNet(journal) == journal.lines.size() ? journal.lines.size() : 0;
+    return ReplayNet(journal).lines == journal.lines.size() ? journal.lines.size() : 0;
 }
 
 size_t BareRead() {

@@ -11,12 +11,6 @@ namespace {
 // From column 36 to the cursor mark of the longest call.
 constexpr int kCallFieldWidth = kLongestCall + 1;
 
-bool IsCallCharacter(const std::string& key) {
-    if (key.size() != 1) return false;
-    char c = key[0];
-    return c == '/' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 int PromptRow() { return 10 + scratchRow; }
 
 // A call typed past the last slot is not taken.
@@ -74,13 +68,6 @@ Entry BackspaceKey() {
 }
 
 }  // namespace
-
-bool FollowsCallRules(const std::string& call) {
-    if (call.empty() || Len(call) > kLongestCall) return false;
-    for (char c : call)
-        if (!IsCallCharacter(std::string(1, c))) return false;
-    return true;
-}
 
 void RefuseForFullList(int row, int column) {
     ShowNotice(row, column, colours.highlight, "THE CHECK-IN LIST IS FULL", ErrorBeep);

@@ -9,10 +9,5 @@
 // a message at row, column for three seconds.
 void RefuseForFullList(int row, int column);
 
-// The call field's rules for a whole call: letters, digits and "/", at most 43 characters
-// (the longest that leaves room for the cursor mark on the prompt's row).
-constexpr int kLongestCall = 43;
-bool FollowsCallRules(const std::string& call);
-
 // Handles one key, already upper-cased, for the call field.
 Entry EnterCallKey(const std::string& key);

@@ -198,7 +198,7 @@ void AskNewStation() {
     StationRecord record{call, name, qth};
     AppendStationLine(StationLine(record));
     AddStationRecord(record);
-    Journal("NEW-STATION", {call, name, qth});
+    Journal(StationAdded{call, name, qth});
     if (!ListIsEmpty()) ScanArea();
     FinishCheckIn();
 }

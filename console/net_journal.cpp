@@ -1,14 +1,13 @@
 #include "console/net_journal.h"
 
-#include "console/net_replay.h"
 #include "journal/journal_writer.h"
 #include "logprint/log_sheet.h"
 #include "net/checkin_list.h"
 #include "net/colour_scheme.h"
 #include "net/console_state.h"
+#include "net/net_replay.h"
 #include "net/screen_helpers.h"
 #include "net/settings.h"
-#include "notepad/note_pad.h"
 #include "services/console_services.h"
 
 namespace {
@@ -38,25 +37,20 @@ void ShowJournalLeftAlone(const std::string& name, const std::string& why,
 // The check-ins on the list, the one whose traffic was being taken with them; further traffic
 // slots are not counted.
 int CheckInsListed() {
-    const int end = checkInStage == CheckInStage::confirmed ? currentSlot + 1 : pendingStart;
     int n = 0;
-    for (int s = 1; s < end; ++s)
+    for (int s = 1; s <= CheckedInSlots(); ++s)
         if (!IsFurtherSlot(CheckInList[s].call)) ++n;
     return n;
 }
 
-std::string HowFarItGot(const JournalRead& journal, size_t replayed) {
-    const JournalLine* last = nullptr;
-    for (size_t i = 0; i < replayed; ++i)
-        if (journal.lines[i].kind == "CONFIRMED") last = &journal.lines[i];
+// lastConfirmed: when the last call was confirmed; a moment of no date for none.
+std::string HowFarItGot(const Moment& opened, const Moment& lastConfirmed) {
     const int n = CheckInsListed();
-    if (n == 0 || last == nullptr) {
-        const JournalLine& net = journal.lines[1];
-        return "NO CHECK-INS YET; THE NET BEGAN AT " + net.time.substr(0, 5) + " ON " + net.date +
-               ".";
-    }
+    if (n == 0 || lastConfirmed.date.empty())
+        return "NO CHECK-INS YET; THE NET BEGAN AT " + opened.time.substr(0, 5) + " ON " +
+               opened.date + ".";
     return std::to_string(n) + (n == 1 ? " CHECK-IN" : " CHECK-INS") + ", THE LAST AT " +
-           last->time.substr(0, 5) + " ON " + last->date + ".";
+           lastConfirmed.time.substr(0, 5) + " ON " + lastConfirmed.date + ".";
 }
 
 bool AskToContinue(const std::string& howFar, int unusedLines, const std::string& setAside) {
@@ -132,38 +126,40 @@ Found OfferToResume(const std::string& name) {
     const JournalRead journal = ReadJournal(bytes);
     if (journal.status == JournalRead::Status::newer)
         return LeftAlone("WAS WRITTEN BY A NEWER VERSION OF THE PROGRAM");
-    if (journal.lines.size() < 2 || journal.lines[1].kind != "NET")
-        return LeftAlone("IS NOT THE JOURNAL OF A NET");
+    const std::optional<Moment> opened = NetOpening(journal);
+    if (!opened) return LeftAlone("IS NOT THE JOURNAL OF A NET");
 
-    const JournalLine& net = journal.lines[1];
     if (journal.lines.size() == 2 && journal.status == JournalRead::Status::whole) {
         // A net that a failed start opened and nothing was done in: nothing to carry on.
         return RemoveFile(name) == 0 ? Found{Found::free, ""} : LeftAlone("CANNOT BE REMOVED");
     }
     if (NetHasEnded(journal)) {
         // It ended, but did not reach its place: it goes there now.
-        FileEndedNet(name, net.date, net.time);
+        FileEndedNet(name, *opened);
         return FreeUnlessStillThere(name);
     }
-    const size_t replayed = ReplayNet(journal);
-    const int unused = journal.unusedLines + static_cast<int>(journal.lines.size() - replayed);
+    Moment lastConfirmed;
+    const Replayed replayed = ReplayNet(journal, [&lastConfirmed](const JournalEntry& entry) {
+        if (std::holds_alternative<CheckInConfirmed>(entry.event)) lastConfirmed = entry.at;
+    });
+    const int unused =
+        journal.unusedLines + static_cast<int>(journal.lines.size() - replayed.lines);
     std::string aside;
     if (unused > 0) {
-        aside = SetAside(name, bytes, journal.lineEnds[replayed - 1]);
+        aside = SetAside(name, bytes, journal.lineEnds[replayed.lines - 1]);
         if (aside.empty()) {
             StartConsoleState();
-            StartNotePad();
             return LeftAlone("IS DAMAGED AND COULD NOT BE SET ASIDE");
         }
     }
 
-    const bool yes = AskToContinue(HowFarItGot(journal, replayed), unused, aside);
-    ContinueNet(name, net);
+    const bool yes = AskToContinue(HowFarItGot(*opened, lastConfirmed), unused, aside);
+    // A net of an earlier version goes on in that version, so that all its lines read alike.
+    ContinueNet(name, *opened, journal.version);
     if (yes) return {Found::resumed, ""};
     EndNet();
     CloseItsLogSheet();
     StartConsoleState();
-    StartNotePad();
     return FreeUnlessStillThere(name);
 }
 

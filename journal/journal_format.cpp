@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::string_view kFirstKind = "JOURNAL";
-
 std::array<uint32_t, 256> MakeCrcTable() {
     std::array<uint32_t, 256> table{};
     for (uint32_t n = 0; n < 256; ++n) {
@@ -123,15 +121,25 @@ std::optional<Decoded> DecodeLine(std::string_view text) {
 }
 
 int VersionOf(const JournalLine& first) {
-    if (first.kind != kFirstKind || first.fields.empty()) return 0;
-    const std::string& v = first.fields[0];
-    if (v.empty() || v.size() > 6) return 0;
-    int version = 0;
-    for (char c : v) {
-        if (c < '0' || c > '9') return 0;
-        version = version * 10 + (c - '0');
-    }
-    return version;
+    std::string why;
+    const std::optional<JournalEvent> event = EventOf(first.kind, first.fields, why);
+    const auto* opened = event ? std::get_if<JournalOpened>(&*event) : nullptr;
+    return opened ? opened->version : 0;
+}
+
+constexpr std::string_view kDateForm = "dd-dd-dddd", kTimeForm = "dd:dd:dd",
+                           kOffsetForm = "sdd:dd";
+
+// The moment of a line of that version, when its date and time are of the version's form.
+std::optional<Moment> LineMoment(const JournalLine& line, int version) {
+    const std::string_view time = line.time;
+    const size_t offsetSize = version >= kFirstVersionWithOffsets ? kOffsetForm.size() : 0;
+    if (!HasForm(line.date, kDateForm) || time.size() != kTimeForm.size() + offsetSize ||
+        !HasForm(time.substr(0, kTimeForm.size()), kTimeForm) ||
+        (offsetSize > 0 && !HasForm(time.substr(kTimeForm.size()), kOffsetForm)))
+        return std::nullopt;
+    return Moment{line.date, std::string(time.substr(0, kTimeForm.size())),
+                  std::string(time.substr(kTimeForm.size()))};
 }
 
 }  // namespace
@@ -213,6 +221,44 @@ std::string JournalNameNumber(int n) {
     return n == 1 ? kJournalName : "NET" + std::to_string(n) + ".JNL";
 }
 
+bool HasForm(std::string_view text, std::string_view form) {
+    if (text.size() != form.size()) return false;
+    for (size_t i = 0; i < form.size(); ++i) {
+        const char c = text[i];
+        const bool fits = form[i] == 'd'   ? c >= '0' && c <= '9'
+                          : form[i] == 's' ? c == '+' || c == '-'
+                                           : c == form[i];
+        if (!fits) return false;
+    }
+    return true;
+}
+
+JournalLine LineOf(const JournalEvent& event, const Moment& at) {
+    return {KindOf(event), at.date, at.time + at.utcOffset, FieldsOf(event)};
+}
+
+std::optional<JournalEntry> EntryOf(const JournalLine& line, int version, std::string& why) {
+    std::optional<JournalEvent> event = EventOf(line.kind, line.fields, why);
+    if (!event) return std::nullopt;
+    const std::optional<Moment> at = LineMoment(line, version);
+    if (!at) {
+        why = "ITS DATE OR TIME IS NONE";
+        return std::nullopt;
+    }
+    return JournalEntry{*at, std::move(*event)};
+}
+
 bool NetHasEnded(const JournalRead& journal) {
-    return !journal.lines.empty() && journal.lines.back().kind == "END";
+    if (journal.lines.empty()) return false;
+    std::string why;
+    const std::optional<JournalEntry> last = EntryOf(journal.lines.back(), journal.version, why);
+    return last && std::holds_alternative<NetEnded>(last->event);
+}
+
+std::optional<Moment> NetOpening(const JournalRead& journal) {
+    if (journal.lines.size() < 2) return std::nullopt;
+    std::string why;
+    const std::optional<JournalEntry> net = EntryOf(journal.lines[1], journal.version, why);
+    if (!net || !std::holds_alternative<NetOpened>(net->event)) return std::nullopt;
+    return net->at;
 }

@@ -9,12 +9,14 @@ namespace {
 // NET.JNL, or another name when NET.JNL is not one of ours.
 std::string journalName = kJournalName;
 bool netOpen = false;
+int version = kJournalVersion;  // the version the journal's lines are written in
 bool replaying = false;
+Moment replayed;  // the moment of the line being replayed
 bool flushing = false;
 // The journal is there and open to append to; until then a write makes it first.
 bool fileOpen = false;
 bool fileMade = false;
-std::string netDate, netTime;  // when the net began, for its name in NETS/
+Moment netOpened;  // when the net began, for its name in NETS/
 // The lines of the action under way, and of any before it that could not be written.
 std::vector<JournalLine> pending;
 // How many of them the last write that failed held: the next try waits for a new action.
@@ -67,15 +69,18 @@ void FlushJournal() {
     }
 }
 
-JournalLine LineNow(const std::string& kind, std::vector<std::string> fields) {
-    return JournalLine{kind, Date(), Time(), std::move(fields)};
+// The clock's moment, as the journal's version writes it.
+Moment MomentNow() {
+    Moment now = Now();
+    if (version < kFirstVersionWithOffsets) now.utcOffset.clear();
+    return now;
 }
 
-void Open(const std::string& name, bool made, const JournalLine& netLine) {
+void Open(const std::string& name, bool made, const Moment& opened, int inVersion) {
     CloseAppendedFile();
     journalName = name;
-    netDate = netLine.date;
-    netTime = netLine.time;
+    netOpened = opened;
+    version = inVersion;
     netOpen = true;
     fileMade = made;
     fileOpen = false;
@@ -86,27 +91,26 @@ void Open(const std::string& name, bool made, const JournalLine& netLine) {
 
 }  // namespace
 
-void OpenNewNet(const std::string& name, std::initializer_list<std::string> settings) {
-    std::vector<std::string> fields = {"tallyrig", TALLYRIG_VERSION};
-    fields.insert(fields.end(), settings);
-    const JournalLine net = LineNow("NET", fields);
-    Open(name, false, net);
-    pending = {LineNow("JOURNAL", {std::to_string(kJournalVersion)}), net};
+void OpenNewNet(const std::string& name, const std::vector<std::string>& settings) {
+    const Moment now = Now();
+    Open(name, false, now, kJournalVersion);
+    pending = {LineOf(JournalOpened{kJournalVersion}, now),
+               LineOf(NetOpened{"tallyrig", TALLYRIG_VERSION, settings}, now)};
     FlushJournal();
 }
 
-void ContinueNet(const std::string& name, const JournalLine& netLine) {
-    Open(name, true, netLine);
+void ContinueNet(const std::string& name, const Moment& opened, int inVersion) {
+    Open(name, true, opened, inVersion);
 }
 
 void EndNet() {
     if (!netOpen) return;
-    Journal("END");
+    Journal(NetEnded{});
     FlushJournal();
     const bool whole = pending.empty();
     LeaveNet();
     // A journal not all on disk stays, to be carried on.
-    if (whole) FileEndedNet(journalName, netDate, netTime);
+    if (whole) FileEndedNet(journalName, netOpened);
 }
 
 void LeaveNet() {
@@ -117,20 +121,24 @@ void LeaveNet() {
     triedAndFailed = 0;
 }
 
-void FileEndedNet(const std::string& name, const std::string& date, const std::string& time) {
+void FileEndedNet(const std::string& name, const Moment& opened) {
     if (MakeDirectory(kNetsDirectory) != 0) return;
     for (int suffix = 1; suffix < 1000; ++suffix) {
-        const std::string archived = kNetsDirectory + "/" + ArchiveName(date, time, suffix);
+        const std::string archived =
+            kNetsDirectory + "/" + ArchiveName(opened.date, opened.time, suffix);
         if (RenameFile(name, archived) != kFileAlreadyExists) return;
     }
 }
 
-void Journal(const std::string& kind, std::initializer_list<std::string> fields) {
-    if (!netOpen || replaying) return;
-    pending.push_back(LineNow(kind, fields));
+Moment Journal(const JournalEvent& event) {
+    if (replaying) return replayed;
+    const Moment now = MomentNow();
+    if (netOpen) pending.push_back(LineOf(event, now));
+    return now;
 }
 
 void BeginReplay() { replaying = true; }
+void ReplayLineAt(const Moment& at) { replayed = at; }
 void EndReplay() { replaying = false; }
 
 void SetJournalTroubleHandler(JournalTroubleHandler handler) { trouble = handler; }

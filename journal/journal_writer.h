@@ -4,30 +4,34 @@
 // the operations it calls write nothing.
 #pragma once
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "journal/journal_format.h"
 
-// A new net: its journal is made with its first two lines. The settings are written as they
-// are, "NAME=VALUE".
-void OpenNewNet(const std::string& name, std::initializer_list<std::string> settings);
-// A net carried on: its journal, whose NET line is given, is appended to from its end.
-void ContinueNet(const std::string& name, const JournalLine& netLine);
+// A new net: its journal is made with its first two lines, in the format's version. The
+// settings are written as they are, "NAME=VALUE".
+void OpenNewNet(const std::string& name, const std::vector<std::string>& settings);
+// A net carried on: its journal, of the version given and opened at the moment given, is
+// appended to from its end in its own version, so that every line of it reads alike.
+void ContinueNet(const std::string& name, const Moment& opened, int version);
 // The end line is written and the journal goes to NETS/, named after the net's start. A
 // journal that could not be written whole stays where it is, to be carried on.
 void EndNet();
 // The net is left as its journal has it on disk, to be carried on at the next start; lines
 // not written by now are dropped with the screen that would have shown them done.
 void LeaveNet();
-// A journal whose net ended goes to NETS/.
-void FileEndedNet(const std::string& name, const std::string& date, const std::string& time);
+// A journal whose net ended goes to NETS/, named after the moment the net opened.
+void FileEndedNet(const std::string& name, const Moment& opened);
 
-// The line of one operation, with the time it is made at.
-void Journal(const std::string& kind, std::initializer_list<std::string> fields = {});
+// The line of one operation, which returns the moment the line stands for: the clock's, or
+// while a journal is replayed, that of the line replayed.
+Moment Journal(const JournalEvent& event);
 
-// What the operations do while a journal is replayed through them.
+// While a journal is replayed through the operations they write nothing; each line's moment
+// is given before its operation is made.
 void BeginReplay();
+void ReplayLineAt(const Moment& at);
 void EndReplay();
 
 // Written when the journal cannot be written: the reason in words, such as "DISK FULL".

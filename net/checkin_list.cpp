@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "journal/journal_writer.h"
+#include "services/console_services.h"
 
 namespace {
 
@@ -19,6 +20,13 @@ int itemsTaken;
 const std::string kDropMark = " *";
 
 void CountDown() { count = std::max(0, count - 1); }
+
+// The item the slot holds is no longer held; its record keeps it.
+void EndItem(CheckIn& slot, ItemFate fate) {
+    if (slot.traffic.empty()) return;
+    slot.traffic.clear();
+    slot.fate = fate;
+}
 
 std::string WithoutDropMark(const std::string& call) {
     return IsDroppedSlot(call) ? call.substr(0, call.size() - kDropMark.size()) : call;
@@ -69,6 +77,19 @@ void StartCheckInList() {
     itemsTaken = 0;
 }
 
+bool IsCallCharacter(const std::string& key) {
+    if (key.size() != 1) return false;
+    char c = key[0];
+    return c == '/' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool FollowsCallRules(const std::string& call) {
+    if (call.empty() || Len(call) > kLongestCall) return false;
+    for (char c : call)
+        if (!IsCallCharacter(std::string(1, c))) return false;
+    return true;
+}
+
 std::string BaseCall(const std::string& call) {
     if (!call.empty() && call.back() == '+') return call.substr(0, call.size() - 1);
     return call;
@@ -97,6 +118,12 @@ bool AnyFormEndsWith(const std::string& call, const std::string& typed) {
            call.ends_with(typed + "+" + kDropMark);
 }
 
+std::string StationQth(const CheckIn& slot) {
+    const std::string mark = "* ";
+    if (IsDroppedSlot(slot.call) && slot.qth.starts_with(mark)) return slot.qth.substr(mark.size());
+    return slot.qth;
+}
+
 bool ListIsEmpty() { return current == 1; }
 
 bool ListIsFull() { return last >= kLastSlot; }
@@ -104,6 +131,8 @@ bool ListIsFull() { return last >= kLastSlot; }
 bool CallFieldIsPastTheList() { return current > kLastSlot; }
 
 bool BatchIsOpen() { return current != pending && current != 1; }
+
+int CheckedInSlots() { return stage == CheckInStage::confirmed ? current : pending - 1; }
 
 const std::string& CallField() { return slots[current].scratchCall; }
 
@@ -116,7 +145,7 @@ void EraseLastOfCallField() {
 void ClearCallField() { slots[current].scratchCall.clear(); }
 
 Batch TakeTypedCall() {
-    Journal("TYPED", {slots[current].scratchCall, std::to_string(current)});
+    Journal(CallTyped{slots[current].scratchCall, current});
     last = current;
     ++current;
     ++count;
@@ -132,14 +161,14 @@ Batch TakeTypedCall() {
 }
 
 void ClearScratchPad() {
-    Journal("COMPLETING");
+    Journal(BatchCompleting{});
     row = 0;
 }
 
 void BeginCheckIn() {
     first = current = pending;
     const std::string typed = slots[current].scratchCall;
-    Journal("BEGIN", {std::to_string(current), typed});
+    Journal(CheckInBegun{current, typed});
     stage = CheckInStage::begun;
     itemsTaken = 0;
     slots[current] = CheckIn{};
@@ -148,38 +177,38 @@ void BeginCheckIn() {
 }
 
 void ReplaceTypedCall(const std::string& call) {
-    Journal("TYPED-AS", {call});
+    Journal(TypedCallReplaced{call});
     slots[current].scratchCall = call;
 }
 
 void LogCallAs(const std::string& call) {
-    Journal("LOGGED-AS", {call});
+    Journal(CallLogged{call});
     slots[current].call = call;
 }
 
 void SetStation(const std::string& name, const std::string& qth) {
-    Journal("STATION", {name, qth, slots[current].call});
+    Journal(StationGiven{name, qth, slots[current].call});
     slots[current].name = name;
     slots[current].qth = qth;
 }
 
 void ScratchPendingCall() {
-    Journal("SCRATCHED", {std::to_string(current), slots[current].call});
+    Journal(CallScratched{current, slots[current].call});
     stage = CheckInStage::none;
     CloseGapAt(current);
     CountDown();
 }
 
 void ReturnToTyping() {
-    Journal("MORE");
+    Journal(TypingResumed{});
     stage = CheckInStage::none;
     pending = current;
     current = last + 1;
 }
 
 void ConfirmCheckIn() {
-    const CheckIn& slot = slots[current];
-    Journal("CONFIRMED", {std::to_string(current), slot.call, slot.name, slot.qth});
+    CheckIn& slot = slots[current];
+    slot.checkedIn = Journal(CheckInConfirmed{current, slot.call, slot.name, slot.qth});
     stage = CheckInStage::confirmed;
     for (int s = 1; s < current; ++s) {
         if (SameStation(slots[s].call, slots[current].call)) {
@@ -190,7 +219,7 @@ void ConfirmCheckIn() {
 }
 
 void TakeTrafficItem(int k, const std::string& item, const std::string& time) {
-    Journal("TRAFFIC", {std::to_string(k), item, time, StationCall(slots[current].call)});
+    Journal(TrafficTaken{k, item, time, StationCall(slots[current].call)});
     itemsTaken = k;
     if (k >= 2) {
         const CheckIn& previous = slots[current];
@@ -201,69 +230,72 @@ void TakeTrafficItem(int k, const std::string& item, const std::string& time) {
         slot.call = k == 2 ? previous.call + "+" : previous.call;
         slot.name = previous.name;
         slot.qth = previous.qth;
+        slot.checkedIn = previous.checkedIn;
     }
-    slots[current].traffic = item;
-    slots[current].time = time;
+    CheckIn& slot = slots[current];
+    slot.traffic = slot.item = item;
+    slot.fate = ItemFate::held;
+    slot.time = time;
 }
 
 void TakeNoTraffic(const std::string& time) {
-    Journal("NO-TRAFFIC", {time, slots[current].call});
+    Journal(NoTrafficTaken{time, slots[current].call});
     slots[current].time = time;
 }
 
 void CloseCheckIn() {
     const CheckIn& station = slots[first];
-    Journal("CHECKED-IN", {std::to_string(first), std::to_string(current), station.call,
-                           station.name, station.qth, station.time});
+    Journal(CheckInClosed{first, current, station.call, station.name, station.qth, station.time});
     stage = CheckInStage::none;
     pending = ++current;
 }
 
 void TrafficPassed(int slot) {
-    Journal("PASSED", {std::to_string(slot), slots[slot].call, slots[slot].traffic});
-    slots[slot].traffic.clear();
+    Journal(ItemPassed{slot, slots[slot].call, slots[slot].traffic});
+    EndItem(slots[slot], ItemFate::passed);
 }
 
 void CancelTraffic(int slot) {
-    Journal("CANCELLED", {std::to_string(slot), slots[slot].call, slots[slot].traffic});
-    slots[slot].traffic.clear();
+    Journal(ItemCancelled{slot, slots[slot].call, slots[slot].traffic});
+    EndItem(slots[slot], ItemFate::cancelled);
 }
 
 void DropStation(const std::string& station) {
-    Journal("DROPPED", {station});
+    const Moment at = Journal(StationDropped{station});
     for (int s = 1; s <= last; ++s) {
         CheckIn& slot = slots[s];
         if (!IsSlotOf(slot.call, station)) continue;
         slot.call += kDropMark;
         slot.qth = "* " + slot.qth;
         slot.traffic.clear();
+        slot.dropped = at;
     }
 }
 
 void CorrectCall(int slot, const std::string& call) {
-    Journal("CALL-CORRECTED", {std::to_string(slot), call, slots[slot].call});
+    Journal(CallCorrected{slot, call, slots[slot].call});
     slots[slot].call = call;
 }
 
 void CorrectName(int slot, const std::string& name) {
-    Journal("NAME-CORRECTED", {std::to_string(slot), name, slots[slot].name, slots[slot].call});
+    Journal(NameCorrected{slot, name, slots[slot].name, slots[slot].call});
     slots[slot].name = name;
 }
 
 void CorrectQth(int slot, const std::string& qth) {
-    Journal("QTH-CORRECTED", {std::to_string(slot), qth, slots[slot].qth, slots[slot].call});
+    Journal(QthCorrected{slot, qth, slots[slot].qth, slots[slot].call});
     slots[slot].qth = qth;
 }
 
 void CorrectTraffic(int slot, const std::string& item) {
-    Journal("TRAFFIC-CORRECTED",
-            {std::to_string(slot), item, slots[slot].traffic, slots[slot].call});
-    slots[slot].traffic = item;
+    Journal(ItemCorrected{slot, item, slots[slot].traffic, slots[slot].call});
+    slots[slot].traffic = slots[slot].item = item;
+    slots[slot].fate = ItemFate::held;
 }
 
 void RemoveSlot(int slot) {
     const std::string removed = slots[slot].call;
-    Journal("REMOVED", {std::to_string(slot), removed});
+    Journal(SlotRemoved{slot, removed});
     const bool waiting = slot >= pending;
     CloseGapAt(slot);
     --current;

@@ -7,13 +7,24 @@
 #include <array>
 #include <string>
 
+#include "journal/journal_format.h"
+
+// What became of a slot's traffic item.
+enum class ItemFate { none, held, passed, cancelled };
+
 struct CheckIn {
     std::string call;  // C, C "+" for a further traffic slot, with " *" once dropped
     std::string name;
     std::string qth;
-    std::string traffic;      // one item per slot
+    std::string traffic;      // one item per slot, while the station holds it
     std::string time;         // HH:MM:SS, when the slot's traffic line was opened
     std::string scratchCall;  // the call as typed in the scratch pad
+    // The record of the slot, which no screen of the console shows: the reports and the view
+    // of the net read it.
+    std::string item = "";  // the traffic item as last listed, kept once passed or cancelled
+    ItemFate fate = ItemFate::none;
+    Moment checkedIn = {};  // when the call of the slot's check-in was confirmed
+    Moment dropped = {};    // when the station was dropped
 };
 
 constexpr int kLastSlot = 200;
@@ -40,6 +51,12 @@ void StartCheckInList();
 
 // ---- What a slot's call says ----------------------------------------------------------
 
+// The call field's rules for a whole call: letters, digits and "/", at most 43 characters
+// (the longest that leaves room for the cursor mark on the prompt's row).
+constexpr int kLongestCall = 43;
+bool IsCallCharacter(const std::string& key);
+bool FollowsCallRules(const std::string& call);
+
 // The call with one trailing "+" removed.
 std::string BaseCall(const std::string& call);
 // The station's own call C, whichever of C, C "+", C " *" and C "+ *" the slot holds.
@@ -53,6 +70,8 @@ bool IsSlotOf(const std::string& call, const std::string& station);
 bool CallEndsWith(const std::string& call, const std::string& typed);
 // As CallEndsWith, in any of the four forms, dropped ones too.
 bool AnyFormEndsWith(const std::string& call, const std::string& typed);
+// The station's QTH, without the mark a drop put before it.
+std::string StationQth(const CheckIn& slot);
 
 bool ListIsEmpty();
 // No slot is left for a further traffic item.
@@ -61,6 +80,9 @@ bool ListIsFull();
 bool CallFieldIsPastTheList();
 // Calls have been typed that wait for their details.
 bool BatchIsOpen();
+// Slots 1 to this hold check-ins: the completed ones, and the one being completed once its
+// call is confirmed. The calls waiting in the batch are not among them.
+int CheckedInSlots();
 
 // ---- The call field and the batch of typed calls -----------------------------------------
 

@@ -1,6 +1,7 @@
 #include "net/console_state.h"
 
 #include "journal/journal_writer.h"
+#include "net/notes.h"
 #include "services/console_services.h"
 
 namespace {
@@ -32,34 +33,34 @@ void StartConsoleState() {
     page = 1;
     linesOnPage = 0;
     StartCheckInList();
+    StartNotes();
 }
 
 void SetPreviousCount(double count) {
-    Journal("PREVIOUS-COUNT", {std::to_string(RoundHalfEven(count))});
+    Journal(PreviousCountGiven{static_cast<int>(RoundHalfEven(count))});
     previous = count;
 }
 
 void ResetAlertRow() {
     if (alert == kFirstAlertRow) return;
-    Journal("ALERTS-CLEARED");
+    Journal(AlertsCleared{});
     alert = kFirstAlertRow;
 }
 
 void AlertShown(int row, const std::string& text, const std::string& listedBy,
                 const std::string& listedFor) {
-    Journal("ALERT", {std::to_string(row), text, listedBy, listedFor});
+    Journal(AlertGiven{row, text, listedBy, listedFor});
     alert = row;
 }
 
 void LogSheetHeadingPrinted() {
-    Journal("LOG-HEADING");
+    Journal(LogSheetHeading{});
     logBegun = true;
 }
 
 bool LogLinePrinted(const std::string& call, const std::string& name, const std::string& qth,
                     const std::string& time) {
-    Journal("LOG-LINE", {call, name, qth, time, std::to_string(page),
-                         std::to_string(linesOnPage + 1)});
+    Journal(LogSheetLine{call, name, qth, time, page, linesOnPage + 1});
     if (++linesOnPage < kLinesOnAPage) return false;
     ++page;
     linesOnPage = 0;

@@ -15,7 +15,7 @@ extern const int& logLinesOnPage;
 
 extern bool showFreeSpace;  // Alt-M: the next full drawing shows the free space
 
-// Every value above, and the check-in list, takes its start value.
+// Every value above, the check-in list and the note pad's lines take their start values.
 void StartConsoleState();
 
 void SetPreviousCount(double count);

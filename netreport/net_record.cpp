@@ -1,239 +1,128 @@
 #include "netreport/net_record.h"
 
 #include <algorithm>
-#include <cctype>
 
-#include "net/checkin_list.h"
+#include "net/net_replay.h"
 #include "netreport/report_text.h"
 
 namespace {
 
-// A slot of the check-in list as the reports see it: the calls still waiting in the batch
-// are not among them, since they have not checked in.
-struct Slot {
-    std::string station;
-    std::string name;
-    std::string qth;
-    Moment checkedIn;
-    bool opensCheckIn = false;  // the first slot of a check-in, not a further traffic slot
-    bool hasItem = false;
-    ListedItem item;
-    bool dropped = false;
-    Moment droppedAt;
-};
-
-class NetReader {
+// The log of the net, from each line as the replay takes it, with the check-in list beside
+// it as it stood before the line's operation.
+class LogWriter {
 public:
-    NetReader(const std::string& netControl, NetRecord& net) : netControl_(netControl), net_(net) {}
+    LogWriter(const std::string& netControl, NetRecord& net) : netControl_(netControl), net_(net) {}
 
-    // False, with why, for a line that lacks a field it must have or that no console could
-    // have written where it stands.
-    bool Take(const JournalLine& line) {
-        line_ = &line;
-        why_ = "ITS FIELDS ARE NOT THOSE OF A " + line.kind + " LINE";
-        const std::string& kind = line.kind;
-        if (kind == "CONFIRMED") return Confirmed();
-        if (kind == "TRAFFIC") return Traffic();
-        if (kind == "ALERT") return Alert();
-        if (kind == "PASSED") return Passed();
-        if (kind == "CANCELLED") return Cancelled();
-        if (kind == "DROPPED") return Dropped();
-        if (kind == "CALL-CORRECTED") return CallCorrected();
-        if (kind == "NAME-CORRECTED") return Corrected("NAME", &Slot::name);
-        if (kind == "QTH-CORRECTED") return Corrected("QTH", &Slot::qth);
-        if (kind == "TRAFFIC-CORRECTED") return TrafficCorrected();
-        if (kind == "REMOVED") return Removed();
-        return true;
+    void Take(const JournalEntry& entry) {
+        at_ = entry.at;
+        std::visit([this](const auto& event) { Log(event); }, entry.event);
     }
-
-    void Finish() {
-        for (const Slot& slot : slots_) {
-            auto station =
-                std::find_if(net_.stations.begin(), net_.stations.end(),
-                             [&](const StationInNet& s) { return s.call == slot.station; });
-            if (station == net_.stations.end()) {
-                station = net_.stations.insert(net_.stations.end(), StationInNet{});
-                station->call = slot.station;
-                station->name = slot.name;
-                station->qth = slot.qth;
-                station->firstCheckIn = slot.checkedIn;
-            }
-            if (slot.opensCheckIn) ++station->checkIns;
-            if (slot.hasItem) station->traffic.push_back(slot.item);
-            station->dropped = slot.dropped;
-            station->droppedAt = slot.droppedAt;
-        }
-        // A check-in whose first slot was deleted still counts once by its other slots.
-        for (StationInNet& station : net_.stations)
-            station.checkIns = std::max(station.checkIns, 1);
-    }
-
-    const std::string& Why() const { return why_; }
 
 private:
-    // A slot more than the check-in list holds.
-    bool ListIsFull() {
-        if (slots_.size() < kLastSlot) return false;
-        why_ = "THE CHECK-IN LIST HOLDS NO MORE THAN " + std::to_string(kLastSlot) + " SLOTS";
-        return true;
+    void Entry(const std::string& from, const std::string& to, const std::string& message) {
+        net_.log.push_back({at_, Utf8Of(from), Utf8Of(to), Utf8Of(message)});
+    }
+    void ToNetControl(const std::string& from, const std::string& message) {
+        net_.log.push_back({at_, Utf8Of(from), netControl_, Utf8Of(message)});
     }
 
-    std::string Field(size_t i) const {
-        return i < line_->fields.size() ? Utf8Of(line_->fields[i]) : "";
-    }
-    bool Has(size_t fields) const { return line_->fields.size() >= fields; }
+    // The slot holds a check-in, not a call still waiting in the batch.
+    static bool CheckedIn(int slot) { return slot >= 1 && slot <= CheckedInSlots(); }
+    static std::string StationOf(int slot) { return StationCall(CheckInList[slot].call); }
 
-    // The slot the first field numbers, among those checked in; nullptr for a call still
-    // waiting in the batch. False when the field is no slot number at all.
-    bool SlotOf(Slot*& slot) {
-        const std::string text = Field(0);
-        const auto digit = [](unsigned char c) { return std::isdigit(c) != 0; };
-        if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), digit))
-            return false;
-        const size_t n = std::stoul(text);
-        if (n == 0) return false;
-        slot = n <= slots_.size() ? &slots_[n - 1] : nullptr;
-        return true;
+    void Log(const CheckInConfirmed& e) {
+        const std::string station = StationCall(e.call);
+        // The slots before it are the check-ins completed.
+        bool again = false;
+        for (int s = 1; s < currentSlot && !again; ++s) again = StationOf(s) == station;
+        std::string gave = e.name;
+        if (!e.qth.empty()) gave += (gave.empty() ? "" : ", ") + e.qth;
+        ToNetControl(station,
+                     (again ? "CHECKED IN AGAIN" : "CHECKED IN") + (gave.empty() ? "" : ": " + gave));
     }
 
-    Moment Now() const { return {line_->date, line_->time}; }
+    void Log(const TrafficTaken& e) { ToNetControl(e.station, "TRAFFIC: " + e.text); }
 
-    void Log(const std::string& from, const std::string& to, const std::string& message) {
-        net_.log.push_back({Now(), from, to, message});
-    }
-    void LogToNetControl(const std::string& from, const std::string& message) {
-        Log(from, netControl_, message);
-    }
-
-    bool Listed(const std::string& station) const {
-        return std::any_of(slots_.begin(), slots_.end(),
-                           [&](const Slot& slot) { return slot.station == station; });
-    }
-
-    bool Confirmed() {
-        if (!Has(4) || ListIsFull()) return false;
-        Slot slot;
-        slot.station = StationCall(Field(1));
-        slot.name = Field(2);
-        slot.qth = Field(3);
-        slot.checkedIn = Now();
-        slot.opensCheckIn = true;
-        std::string gave = slot.name;
-        if (!slot.qth.empty()) gave += (gave.empty() ? "" : ", ") + slot.qth;
-        LogToNetControl(slot.station, (Listed(slot.station) ? "CHECKED IN AGAIN" : "CHECKED IN") +
-                                          (gave.empty() ? "" : ": " + gave));
-        slots_.push_back(slot);
-        return true;
-    }
-
-    bool Traffic() {
-        if (!Has(4) || slots_.empty() || Field(0).empty()) return false;
-        if (Field(0) != "1") {
-            if (ListIsFull()) return false;
-            Slot further = slots_.back();
-            further.opensCheckIn = false;
-            slots_.push_back(further);
-        }
-        Slot& slot = slots_.back();
-        slot.hasItem = true;
-        slot.item = {Field(1), ListedItem::Fate::held};
-        LogToNetControl(Field(3), "TRAFFIC: " + Field(1));
-        return true;
-    }
-
-    bool Alert() {
-        if (!Has(4)) return false;
-        alertListedBy_ = Field(2);
-        alertListedFor_ = Field(3);
-        return true;
+    void Log(const AlertGiven& e) {
+        alertListedBy_ = e.listedBy;
+        alertListedFor_ = e.listedFor;
     }
 
     // A station's item was passed: the contact the last alert about that station arranged.
-    bool Passed() {
-        Slot* slot;
-        if (!Has(3) || !SlotOf(slot)) return false;
-        const std::string item = Field(2);
-        if (item.empty()) return true;
-        if (slot) slot->item.fate = ListedItem::Fate::passed;
-        const std::string holder = StationCall(Field(1));
-        const std::string other = holder == alertListedBy_    ? alertListedFor_
-                                  : holder == alertListedFor_ ? alertListedBy_
-                                                              : netControl_;
-        Log(holder, other, "CONTACT ARRANGED, TRAFFIC PASSED: " + item);
-        return true;
+    void Log(const ItemPassed& e) {
+        if (e.item.empty()) return;
+        const std::string holder = StationCall(e.call);
+        if (holder == alertListedBy_)
+            Entry(holder, alertListedFor_, "CONTACT ARRANGED, TRAFFIC PASSED: " + e.item);
+        else if (holder == alertListedFor_)
+            Entry(holder, alertListedBy_, "CONTACT ARRANGED, TRAFFIC PASSED: " + e.item);
+        else
+            ToNetControl(holder, "CONTACT ARRANGED, TRAFFIC PASSED: " + e.item);
     }
 
-    bool Cancelled() {
-        Slot* slot;
-        if (!Has(3) || !SlotOf(slot)) return false;
-        if (Field(2).empty()) return true;
-        if (slot) slot->item.fate = ListedItem::Fate::cancelled;
-        LogToNetControl(StationCall(Field(1)), "TRAFFIC CANCELLED: " + Field(2));
-        return true;
+    void Log(const ItemCancelled& e) {
+        if (!e.item.empty()) ToNetControl(StationCall(e.call), "TRAFFIC CANCELLED: " + e.item);
     }
 
-    bool Dropped() {
-        if (!Has(1)) return false;
-        for (Slot& slot : slots_) {
-            if (slot.station != Field(0) || slot.dropped) continue;
-            slot.dropped = true;
-            slot.droppedAt = Now();
-        }
-        LogToNetControl(Field(0), "DROPPED FROM THE NET");
-        return true;
+    void Log(const StationDropped& e) { ToNetControl(e.station, "DROPPED FROM THE NET"); }
+
+    void Log(const CallCorrected& e) {
+        if (CheckedIn(e.slot))
+            ToNetControl(StationCall(e.call), "CALL CORRECTED FROM " + StationCall(e.was));
     }
 
-    bool CallCorrected() {
-        Slot* slot;
-        if (!Has(3) || !SlotOf(slot)) return false;
-        if (!slot) return true;
-        slot->station = StationCall(Field(1));
-        LogToNetControl(slot->station, "CALL CORRECTED FROM " + StationCall(Field(2)));
-        return true;
+    void Log(const NameCorrected& e) { Corrected(e.slot, "NAME", e.name, e.was); }
+    void Log(const QthCorrected& e) { Corrected(e.slot, "QTH", e.qth, e.was); }
+
+    void Corrected(int slot, const std::string& what, const std::string& now,
+                   const std::string& was) {
+        if (CheckedIn(slot))
+            ToNetControl(StationOf(slot), what + " CORRECTED TO " + now + " (WAS " + was + ")");
     }
 
-    bool Corrected(const std::string& what, std::string Slot::*field) {
-        Slot* slot;
-        if (!Has(4) || !SlotOf(slot)) return false;
-        if (!slot) return true;
-        slot->*field = Field(1);
-        LogToNetControl(slot->station,
-                        what + " CORRECTED TO " + Field(1) + " (WAS " + Field(2) + ")");
-        return true;
+    void Log(const ItemCorrected& e) {
+        if (CheckedIn(e.slot))
+            ToNetControl(StationOf(e.slot), "TRAFFIC CORRECTED TO " + e.item +
+                                                (e.was.empty() ? "" : " (WAS " + e.was + ")"));
     }
 
-    bool TrafficCorrected() {
-        Slot* slot;
-        if (!Has(4) || !SlotOf(slot)) return false;
-        if (!slot) return true;
-        slot->hasItem = true;
-        slot->item = {Field(1), ListedItem::Fate::held};
-        LogToNetControl(slot->station, "TRAFFIC CORRECTED TO " + Field(1) +
-                                           (Field(2).empty() ? "" : " (WAS " + Field(2) + ")"));
-        return true;
+    void Log(const SlotRemoved& e) {
+        if (CheckedIn(e.slot)) ToNetControl(StationOf(e.slot), "ENTRY DELETED");
     }
 
-    bool Removed() {
-        Slot* slot;
-        if (!Has(2) || !SlotOf(slot)) return false;
-        if (!slot) return true;
-        LogToNetControl(slot->station, "ENTRY DELETED");
-        slots_.erase(slots_.begin() + (slot - slots_.data()));
-        return true;
-    }
+    // The rest changes nothing a station did.
+    void Log(const auto&) {}
 
     const std::string& netControl_;
     NetRecord& net_;
-    const JournalLine* line_ = nullptr;
-    std::string why_;
-    std::vector<Slot> slots_;
+    Moment at_;
     std::string alertListedBy_;
     std::string alertListedFor_;
 };
 
-// MM-DD-YYYY and HH:MM:SS, as the console's clock writes them.
-bool IsMoment(const JournalLine& line) {
-    return HasForm(line.date, "dd-dd-dddd") && HasForm(line.time, "dd:dd:dd");
+// The stations as the check-in list holds them, in the order of their first slot.
+std::vector<StationInNet> StationsOnTheList() {
+    std::vector<StationInNet> stations;
+    for (int s = 1; s <= CheckedInSlots(); ++s) {
+        const CheckIn& slot = CheckInList[s];
+        const std::string call = Utf8Of(StationCall(slot.call));
+        auto station = std::find_if(stations.begin(), stations.end(),
+                                    [&](const StationInNet& each) { return each.call == call; });
+        if (station == stations.end()) {
+            station = stations.insert(stations.end(), StationInNet{});
+            station->call = call;
+            station->name = Utf8Of(slot.name);
+            station->qth = Utf8Of(StationQth(slot));
+            station->firstCheckIn = slot.checkedIn;
+        }
+        if (!IsFurtherSlot(slot.call)) ++station->checkIns;
+        if (slot.fate != ItemFate::none) station->traffic.push_back({Utf8Of(slot.item), slot.fate});
+        station->dropped = IsDroppedSlot(slot.call);
+        station->droppedAt = slot.dropped;
+    }
+    // A check-in whose first slot was deleted still counts once by its other slots.
+    for (StationInNet& station : stations) station.checkIns = std::max(station.checkIns, 1);
+    return stations;
 }
 
 }  // namespace
@@ -241,30 +130,36 @@ bool IsMoment(const JournalLine& line) {
 bool ReadNetRecord(const JournalRead& journal, const std::string& netControl, NetRecord& net,
                    RecordProblem& problem) {
     net = NetRecord{};
-    if (journal.lines.size() < 2 || journal.lines[1].kind != "NET") {
-        problem = {2, "THE NET LINE IS MISSING"};
+    std::string why;
+    const std::optional<JournalEntry> first =
+        journal.lines.empty() ? std::nullopt : EntryOf(journal.lines[0], journal.version, why);
+    const std::optional<JournalEntry> opening =
+        journal.lines.size() < 2 ? std::nullopt : EntryOf(journal.lines[1], journal.version, why);
+    if (!first) {
+        problem = {1, why};
         return false;
     }
-    for (size_t i = 0; i < journal.lines.size(); ++i) {
-        if (!IsMoment(journal.lines[i])) {
-            problem = {static_cast<int>(i) + 1, "ITS DATE OR TIME IS NONE"};
-            return false;
-        }
+    const auto* opened = opening ? std::get_if<NetOpened>(&opening->event) : nullptr;
+    if (!opened) {
+        // A second line that is none at all is named for what is wrong with it.
+        problem = {2, opening || journal.lines.size() < 2 ? "THE NET LINE IS MISSING" : why};
+        return false;
     }
-    const JournalLine& opening = journal.lines[1];
-    net.program =
-        opening.fields.size() >= 2 ? Utf8Of(opening.fields[0] + " " + opening.fields[1]) : "";
-    net.began = {journal.lines[0].date, journal.lines[0].time};
-    net.lastAction = {journal.lines.back().date, journal.lines.back().time};
-    net.ended = NetHasEnded(journal);
-    NetReader reader(netControl, net);
-    for (size_t i = 2; i < journal.lines.size(); ++i) {
-        if (!reader.Take(journal.lines[i])) {
-            problem = {static_cast<int>(i) + 1, reader.Why()};
-            return false;
-        }
+    net.program = Utf8Of(opened->program + " " + opened->version);
+    net.began = first->at;
+    net.localTimeOnly = journal.version < kFirstVersionWithOffsets;
+
+    LogWriter log(netControl, net);
+    const Replayed replayed =
+        ReplayNet(journal, [&log](const JournalEntry& entry) { log.Take(entry); });
+    if (replayed.lines < journal.lines.size()) {
+        problem = {static_cast<int>(replayed.lines) + 1, replayed.stoppedBy};
+        return false;
     }
-    reader.Finish();
+    std::optional<JournalEntry> last = EntryOf(journal.lines.back(), journal.version, why);
+    net.lastAction = last->at;
+    net.ended = std::holds_alternative<NetEnded>(last->event);
+    net.stations = StationsOnTheList();
     return true;
 }
 
@@ -272,6 +167,7 @@ const char* FateName(ListedItem::Fate fate) {
     switch (fate) {
     case ListedItem::Fate::passed: return "PASSED";
     case ListedItem::Fate::cancelled: return "CANCELLED";
+    case ListedItem::Fate::none:
     case ListedItem::Fate::held: break;
     }
     return "NOT PASSED";

@@ -6,13 +6,10 @@
 #include <vector>
 
 #include "journal/journal_format.h"
+#include "net/checkin_list.h"
 
-// A moment as the console's clock gave it: local time, MM-DD-YYYY and HH:MM:SS.
-struct Moment {
-    std::string date;
-    std::string time;
-    bool operator==(const Moment&) const = default;
-};
+// The moments of the record are those of the journal: the console's local time, with its
+// offset from UTC unless the journal is of version 1.
 
 // One line of the communications log: a check-in, a traffic item, a contact arranged, a
 // drop, a cancellation or a correction. The station to is the net control station unless
@@ -27,7 +24,7 @@ struct LogEntry {
 
 // A traffic item a station listed, as last corrected, and what became of it.
 struct ListedItem {
-    enum class Fate { held, passed, cancelled };
+    using Fate = ItemFate;
     std::string text;
     Fate fate = Fate::held;
 };
@@ -49,6 +46,9 @@ struct NetRecord {
     Moment began;         // its first line
     Moment lastAction;    // its last line
     bool ended = false;
+    // A journal of version 1 gives local time alone: UTC can only be reckoned by the zone of
+    // the machine the report is made on.
+    bool localTimeOnly = false;
     std::vector<LogEntry> log;
     std::vector<StationInNet> stations;  // in the order of their first check-in
 };
@@ -59,8 +59,9 @@ struct RecordProblem {
     std::string what;
 };
 
-// The net a journal read whole holds. netControl is what the log calls the net control
-// station. False, with the problem, for a line that makes no sense where it stands.
+// The net a journal read whole holds, as the console's own replay of it has it. netControl
+// is what the log calls the net control station. False, with the problem, for a line that
+// no console could have written where it stands.
 bool ReadNetRecord(const JournalRead& journal, const std::string& netControl, NetRecord& net,
                    RecordProblem& problem);
 

@@ -1,5 +1,6 @@
 #include "netreport/report_options.h"
 
+#include "journal/journal_format.h"
 #include "netreport/report_text.h"
 
 const char* const kNetReportHelp =

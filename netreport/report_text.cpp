@@ -64,15 +64,6 @@ std::vector<std::string> Wrap(std::string_view utf8, size_t width) {
     return pieces;
 }
 
-bool HasForm(std::string_view text, std::string_view form) {
-    if (text.size() != form.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool digit = text[i] >= '0' && text[i] <= '9';
-        if (form[i] == 'd' ? !digit : text[i] != form[i]) return false;
-    }
-    return true;
-}
-
 std::string TextLine(std::string_view text) {
     const size_t end = text.find_last_not_of(' ');
     return std::string(text.substr(0, end == std::string_view::npos ? 0 : end + 1)) + "\n";

@@ -21,10 +21,6 @@ std::string Padded(std::string_view utf8, size_t width);
 // within the piece, else at the width. Empty text is one empty piece.
 std::vector<std::string> Wrap(std::string_view utf8, size_t width);
 
-// The text has the form given, character for character: 'd' is any digit, any other character
-// stands for itself ("dd-dd-dddd" is a date as the journal writes it).
-bool HasForm(std::string_view text, std::string_view form);
-
 // A line of a text report: its blanks at the end dropped, a line end after it.
 std::string TextLine(std::string_view text);
 

@@ -1,12 +1,9 @@
 #include "notepad/note_pad.h"
 
-#include "journal/journal_writer.h"
 #include "net/colour_scheme.h"
 #include "net/screen_helpers.h"
 #include "services/console_services.h"
 
-std::array<std::string, 17> NotePad;
-int lineCount = 0;
 bool notePadFromTraffic = false;
 
 namespace {
@@ -210,37 +207,7 @@ Step Edit() {
 
 }  // namespace
 
-void StoreNoteLine(int n, const std::string& text) {
-    Journal("NOTE", {std::to_string(n), text});
-    NotePad[n] = text;
-    lineCount = n;
-}
-
-void RetypeNoteLine(int n, const std::string& text) {
-    Journal("NOTE-RETYPED", {std::to_string(n), text});
-    NotePad[n] = text;
-}
-
-// The lines below n move up one place; deleting the line being typed makes the last stored
-// line the one being typed again.
-void DeleteNoteLine(int n) {
-    Journal("NOTE-DELETED", {std::to_string(n), NotePad[n]});
-    for (int i = n; i <= lineCount; ++i) NotePad[i] = NotePad[i + 1];
-    if (n <= lineCount) NotePad[lineCount + 1].clear();
-    --lineCount;
-}
-
-void ClearNotes() {
-    Journal("NOTES-CLEARED");
-    for (std::string& each : NotePad) each.clear();
-    lineCount = 0;
-}
-
-void StartNotePad() {
-    for (std::string& line : NotePad) line.clear();
-    lineCount = 0;
-    notePadFromTraffic = false;
-}
+void StartNotePad() { notePadFromTraffic = false; }
 
 void OpenNotePad() {
     Step step = Step::redraw;

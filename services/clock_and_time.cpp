@@ -4,19 +4,21 @@
 
 #include "services/services_internal.h"
 
-std::string Date() {
-    LocalTime now = theClock->Now();
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d-%02d-%04d", now.month, now.day, now.year);
-    return text;
+std::string Date() { return MomentOf(theClock->Now()).date; }
+
+std::string Time() { return MomentOf(theClock->Now()).time; }
+
+Moment MomentOf(const LocalTime& t) {
+    char date[16], time[16], offset[16];
+    std::snprintf(date, sizeof date, "%02d-%02d-%04d", t.month, t.day, t.year);
+    std::snprintf(time, sizeof time, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+    const int minutes = t.utcOffset < 0 ? -t.utcOffset : t.utcOffset;
+    std::snprintf(offset, sizeof offset, "%c%02d:%02d", t.utcOffset < 0 ? '-' : '+',
+                  minutes / 60 % 100, minutes % 60);
+    return {date, time, offset};
 }
 
-std::string Time() {
-    LocalTime now = theClock->Now();
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", now.hour, now.minute, now.second);
-    return text;
-}
+Moment Now() { return MomentOf(theClock->Now()); }
 
 double Timer() {
     LocalTime now = theClock->Now();

@@ -53,6 +53,7 @@ struct LocalTime {
     int year, month, day;      // month 1-12
     int hour, minute, second;  // 24-hour clock
     int millisecond;
+    int utcOffset = 0;  // minutes the zone is ahead of UTC at that moment: -300 for UTC-5
 };
 
 class Clock {

@@ -26,7 +26,8 @@ LocalTime FakeClock::Now() {
                      tm.tm_hour,
                      tm.tm_min,
                      tm.tm_sec,
-                     static_cast<int>(std::lround((total - whole) * 1000)) % 1000};
+                     static_cast<int>(std::lround((total - whole) * 1000)) % 1000,
+                     utcOffset};
 }
 
 void FakeClock::Sleep(double seconds) {

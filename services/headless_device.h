@@ -21,12 +21,16 @@ public:
     LocalTime Now() override;
     void Sleep(double seconds) override;
     double Elapsed() override;
+    // The wall time; the zone stays utcOffset.
     void Set(LocalTime time);
     void Advance(double seconds);
     double elapsed = 0;                   // seconds since the start time
     std::vector<double> sleeps;           // every wait of the program, in order
     std::function<void(double)> onSleep;  // called before each wait
     double stepPerReading = 0;            // time that passes at each reading of Elapsed
+    int utcOffset = -5 * 60;              // the zone's minutes ahead of UTC: the tests' nets
+                                          // run five hours behind, as a winter evening in the
+                                          // east of North America
 
 private:
     LocalTime start{2026, 12, 20, 19, 30, 0, 0};

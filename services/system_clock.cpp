@@ -18,7 +18,8 @@ LocalTime SystemClock::Now() {
             local.tm_hour,
             local.tm_min,
             std::min(local.tm_sec, 59),
-            static_cast<int>(now.tv_nsec / 1000000)};
+            static_cast<int>(now.tv_nsec / 1000000),
+            static_cast<int>(local.tm_gmtoff / 60)};
 }
 
 // Read at every line the programs write, so a clock that costs next to nothing to read; its

@@ -28,7 +28,7 @@ void SortStationFile(SortMode mode) {
 }
 
 Entry SortCommand() {
-    Journal("SORTED");
+    Journal(StationFileSorted{});
     SortStationFile(SortMode::command);
     return Entry::ShowMainScreen;
 }
