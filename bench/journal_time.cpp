@@ -88,8 +88,9 @@ Costs TakeTheNet() {
     bare.WriteWhatWasAdded();
     Costs costs;
     for (int n = 1; n <= kCheckIns; ++n) {
-        const std::string call = "QQ" + std::to_string(n) + "ABC", name = "OPERATOR " +
-                                 std::to_string(n), qth = "TOWN NUMBER " + std::to_string(n);
+        const std::string call = "QQ" + std::to_string(n) + "ABC",
+                          name = "OPERATOR " + std::to_string(n),
+                          qth = "TOWN NUMBER " + std::to_string(n);
         Action(costs, bare, [&] {
             ClearCallField();
             TypeIntoCallField(call);

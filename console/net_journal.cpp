@@ -60,8 +60,7 @@ bool AskToContinue(const std::string& howFar, int unusedLines, const std::string
     ShowCentred(12, howFar);
     if (unusedLines > 0) {
         SetColour(colours.prompt);
-        ShowCentred(14, std::to_string(unusedLines) +
-                            (unusedLines == 1 ? " LINE" : " LINES") +
+        ShowCentred(14, std::to_string(unusedLines) + (unusedLines == 1 ? " LINE" : " LINES") +
                             " OF ITS JOURNAL COULD NOT BE USED: SEE " + setAside);
         SetColour(colours.highlight);
     }
@@ -120,9 +119,12 @@ Found FreeUnlessStillThere(const std::string& name) {
 
 Found OfferToResume(const std::string& name) {
     std::string bytes;
-    if (int code = ReadAllBytes(name, bytes); code == kFileNotFound) return {Found::free, ""};
-    else if (code == kPathFileAccessError) return LeftAlone("IS NOT A PLAIN FILE");
-    else if (code != 0) return LeftAlone("CANNOT BE READ");
+    if (int code = ReadAllBytes(name, bytes); code == kFileNotFound)
+        return {Found::free, ""};
+    else if (code == kPathFileAccessError)
+        return LeftAlone("IS NOT A PLAIN FILE");
+    else if (code != 0)
+        return LeftAlone("CANNOT BE READ");
     const JournalRead journal = ReadJournal(bytes);
     if (journal.status == JournalRead::Status::newer)
         return LeftAlone("WAS WRITTEN BY A NEWER VERSION OF THE PROGRAM");

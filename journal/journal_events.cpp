@@ -70,8 +70,8 @@ std::vector<std::string> FieldsOf(const JournalEvent& event) {
     return fields;
 }
 
-std::optional<JournalEvent> EventOf(const std::string& kind,
-                                    const std::vector<std::string>& fields, std::string& why) {
+std::optional<JournalEvent> EventOf(const std::string& kind, const std::vector<std::string>& fields,
+                                    std::string& why) {
     const auto decoder = Decoders().find(kind);
     if (decoder == Decoders().end()) {
         why = "NO CONSOLE WRITES A LINE OF THE KIND " + kind;

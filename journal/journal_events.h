@@ -350,8 +350,8 @@ using JournalEvent =
                  CheckInConfirmed, TrafficTaken, NoTrafficTaken, CheckInClosed, ItemPassed,
                  ItemCancelled, StationDropped, CallCorrected, NameCorrected, QthCorrected,
                  ItemCorrected, SlotRemoved, AlertGiven, AlertsCleared, PreviousCountGiven,
-                 LogSheetHeading, LogSheetLine, NoteStored, NoteRetyped, NoteDeleted,
-                 NotesCleared, StationAdded, StationFileSorted>;
+                 LogSheetHeading, LogSheetLine, NoteStored, NoteRetyped, NoteDeleted, NotesCleared,
+                 StationAdded, StationFileSorted>;
 
 // The name of the event's kind, as its line begins.
 const char* KindOf(const JournalEvent& event);
@@ -361,8 +361,8 @@ std::vector<std::string> FieldsOf(const JournalEvent& event);
 // The event a line of that kind with those fields holds. Nothing, with why in the reports'
 // words, for a kind no console writes or fields that are not those of its kind: a field
 // missing, or no whole number where one stands. Fields past the kind's own are read past.
-std::optional<JournalEvent> EventOf(const std::string& kind,
-                                    const std::vector<std::string>& fields, std::string& why);
+std::optional<JournalEvent> EventOf(const std::string& kind, const std::vector<std::string>& fields,
+                                    std::string& why);
 
 // A whole number of one to six digits, as every number in a journal field is written; false
 // for anything else.

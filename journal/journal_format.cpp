@@ -127,8 +127,7 @@ int VersionOf(const JournalLine& first) {
     return opened ? opened->version : 0;
 }
 
-constexpr std::string_view kDateForm = "dd-dd-dddd", kTimeForm = "dd:dd:dd",
-                           kOffsetForm = "sdd:dd";
+constexpr std::string_view kDateForm = "dd-dd-dddd", kTimeForm = "dd:dd:dd", kOffsetForm = "sdd:dd";
 
 // The moment of a line of that version, when its date and time are of the version's form.
 std::optional<Moment> LineMoment(const JournalLine& line, int version) {

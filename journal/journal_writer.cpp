@@ -145,8 +145,8 @@ void SetJournalTroubleHandler(JournalTroubleHandler handler) { trouble = handler
 
 std::string ArchiveName(const std::string& date, const std::string& time, int suffix) {
     // MM-DD-YYYY and HH:MM:SS become YYYY-MM-DD-HHMM, which sorts by the net's start.
-    std::string name = date.substr(6, 4) + "-" + date.substr(0, 5) + "-" + time.substr(0, 2) +
-                       time.substr(3, 2);
+    std::string name =
+        date.substr(6, 4) + "-" + date.substr(0, 5) + "-" + time.substr(0, 2) + time.substr(3, 2);
     if (suffix > 1) name += "-" + std::to_string(suffix);
     return name + ".JNL";
 }

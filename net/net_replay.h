@@ -10,9 +10,9 @@
 #include "journal/journal_format.h"
 
 struct Replayed {
-    size_t lines = 0;         // the lines used, the first two counted
-    std::string stoppedBy;    // why the next line was not used, in the reports' words; ""
-                              // when every line was
+    size_t lines = 0;       // the lines used, the first two counted
+    std::string stoppedBy;  // why the next line was not used, in the reports' words; ""
+                            // when every line was
 };
 
 // What a reader of the net sees of each line as it is replayed: its entry, before its

@@ -37,8 +37,8 @@ private:
         for (int s = 1; s < currentSlot && !again; ++s) again = StationOf(s) == station;
         std::string gave = e.name;
         if (!e.qth.empty()) gave += (gave.empty() ? "" : ", ") + e.qth;
-        ToNetControl(station,
-                     (again ? "CHECKED IN AGAIN" : "CHECKED IN") + (gave.empty() ? "" : ": " + gave));
+        ToNetControl(station, (again ? "CHECKED IN AGAIN" : "CHECKED IN") +
+                                  (gave.empty() ? "" : ": " + gave));
     }
 
     void Log(const TrafficTaken& e) { ToNetControl(e.station, "TRAFFIC: " + e.text); }

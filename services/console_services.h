@@ -148,14 +148,14 @@ std::string Date();  // MM-DD-YYYY
 std::string Time();  // HH:MM:SS
 // A moment on the clock as text: its local date and time, and how far the zone was from UTC.
 struct Moment {
-    std::string date;       // MM-DD-YYYY
-    std::string time;       // HH:MM:SS
+    std::string date;            // MM-DD-YYYY
+    std::string time;            // HH:MM:SS
     std::string utcOffset = "";  // "+HH:MM" or "-HH:MM"; "" where it is not known
     bool operator==(const Moment&) const = default;
 };
 Moment MomentOf(const LocalTime& time);
-Moment Now();  // date, time and offset from one reading of the clock
-double Timer();      // seconds since midnight
+Moment Now();    // date, time and offset from one reading of the clock
+double Timer();  // seconds since midnight
 void Delay(double seconds);
 
 // ---- Sound --------------------------------------------------------------------------------

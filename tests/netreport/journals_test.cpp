@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/scenario.h"
+#include "harness/test_journal.h"
 #include "journal/journal_format.h"
 #include "netreport/netreport.h"
 #include "services/console_services.h"
@@ -14,25 +15,15 @@
 
 namespace {
 
-JournalLine Line(const std::string& kind, std::vector<std::string> fields = {},
-                 const std::string& date = "12-20-2026") {
-    return {kind, date, "19:30:00", std::move(fields)};
-}
-
 // A journal of a net whose one station is the call given.
 std::string NetOf(const std::string& call, const std::string& date = "12-20-2026") {
-    std::string bytes;
-    for (const JournalLine& line :
-         {Line("JOURNAL", {"1"}, date), Line("NET", {"tallyrig", "5.8"}, date),
-          Line("CONFIRMED", {"1", call, "ANNA", "NORTHTOWN"}, date)})
-        bytes += EncodeLine(line, true);
-    return bytes;
+    return TestJournal({date, "19:30:00", "-05:00"}).CheckIn(call, "ANNA", "NORTHTOWN").Bytes();
 }
 
-std::string Repeated(const std::string& text, int times) {
-    std::string repeated;
-    for (int i = 0; i < times; ++i) repeated += text;
-    return repeated;
+// A line as no console writes it.
+std::string RawLine(const std::string& kind, std::vector<std::string> fields,
+                    const std::string& date = "12-20-2026") {
+    return EncodeLine({kind, date, "19:30:00-05:00", std::move(fields)}, true);
 }
 
 // The report's failure, "" when it was made.
@@ -88,29 +79,43 @@ TEST(Journals, TheLastNetIsTheOneInProgressElseTheNewestFiled) {
 }
 
 TEST(Journals, ThatCannotBeReadAreNamedWithWhy) {
-    const std::string good = NetOf("QQ1ABC");
-    const size_t third = good.find("CONFIRMED");
-    std::string damaged = good + NetOf("QQ2DEF").substr(third);
-    damaged[third + 3] = 'X';  // the third of four lines
+    TestJournal net;
+    net.CheckIn("QQ1ABC", "ANNA", "NORTHTOWN");
+    const std::string good = net.Bytes();
+    const std::string next = "LINE " + std::to_string(net.NextLine()) + ": ";
+    std::string damaged = TestJournal().CheckIn("QQ1ABC", "ANNA", "NORTHTOWN").Bytes();
+    damaged[damaged.find("TYPED") + 3] = 'X';  // the third line, with whole lines after it
+    TestJournal full;
+    for (int n = 1; n <= 200; ++n)
+        full.CheckIn("QQ" + std::to_string(n) + "ABC", "ANNA", "NORTHTOWN");
+    const std::string fullList = "LINE " + std::to_string(full.NextLine()) + ": ";
+    full.Add(CallTyped{"QQ1XYZ", 201});
     const struct {
         std::string bytes;
         std::string failure;
     } cases[] = {
         {"", "NET.JNL: THE FILE IS EMPTY"},
         {"QQ1ABC,ANNA,NORTHTOWN\r\n", "NET.JNL: IT IS NOT A NET'S JOURNAL"},
-        {EncodeLine(Line("JOURNAL", {"2"}), true),
-         "NET.JNL: A JOURNAL OF A LATER VERSION (2), WHICH THIS netreport CANNOT READ"},
+        {RawLine("JOURNAL", {"3"}),
+         "NET.JNL: A JOURNAL OF A LATER VERSION (3), WHICH THIS netreport CANNOT READ"},
         {damaged, "NET.JNL: LINE 3 IS DAMAGED"},
-        {good + EncodeLine(Line("TRAFFIC", {"1", "RADIOGRAM"}), true),
-         "NET.JNL: LINE 4: ITS FIELDS ARE NOT THOSE OF A TRAFFIC LINE"},
-        {good + EncodeLine(Line("PASSED", {"ONE", "QQ1ABC", "RADIOGRAM"}), true),
-         "NET.JNL: LINE 4: ITS FIELDS ARE NOT THOSE OF A PASSED LINE"},
-        {good + EncodeLine(Line("DROPPED", {"QQ1ABC"}, "2026-12-20"), true),
-         "NET.JNL: LINE 4: ITS DATE OR TIME IS NONE"},
-        {EncodeLine(Line("JOURNAL", {"1"}), true), "NET.JNL: LINE 2: THE NET LINE IS MISSING"},
-        {good + Repeated(EncodeLine(Line("CONFIRMED", {"2", "QQ2DEF", "BOB", "SOUTHTOWN"}), true),
-                         200),
-         "NET.JNL: LINE 203: THE CHECK-IN LIST HOLDS NO MORE THAN 200 SLOTS"},
+        {good + RawLine("TRAFFIC", {"1", "RADIOGRAM"}),
+         "NET.JNL: " + next + "ITS FIELDS ARE NOT THOSE OF A TRAFFIC LINE"},
+        {good + RawLine("PASSED", {"ONE", "QQ1ABC", "RADIOGRAM"}),
+         "NET.JNL: " + next + "ITS FIELDS ARE NOT THOSE OF A PASSED LINE"},
+        {good + RawLine("DROPPED", {"QQ1ABC"}, "2026-12-20"),
+         "NET.JNL: " + next + "ITS DATE OR TIME IS NONE"},
+        {good + EncodeLine({"DROPPED", "12-20-2026", "19:30:00", {"QQ1ABC"}}, true),
+         "NET.JNL: " + next + "ITS DATE OR TIME IS NONE"},
+        {good + RawLine("RELAYED", {"QQ1ABC"}),
+         "NET.JNL: " + next + "NO CONSOLE WRITES A LINE OF THE KIND RELAYED"},
+        {good + RawLine("CONFIRMED", {"2", "QQ2DEF", "BOB", "SOUTHTOWN"}),
+         "NET.JNL: " + next + "NO CONSOLE COULD HAVE WRITTEN IT WHERE IT STANDS"},
+        {good + RawLine("END", {}) + RawLine("DROPPED", {"QQ1ABC"}),
+         "NET.JNL: LINE " + std::to_string(net.NextLine() + 1) +
+             ": IT STANDS AFTER THE END OF THE NET"},
+        {RawLine("JOURNAL", {"2"}), "NET.JNL: LINE 2: THE NET LINE IS MISSING"},
+        {full.Bytes(), "NET.JNL: " + fullList + "NO CONSOLE COULD HAVE WRITTEN IT WHERE IT STANDS"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.failure);

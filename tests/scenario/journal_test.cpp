@@ -258,7 +258,7 @@ TEST(ForeignJournal, IsLeftAsItIsAndTheNetGoesUnderAnotherName) {
         const char* why;
     } cases[] = {
         {"not a journal", "MY OWN NOTES\n", "NET.JNL IS NOT THE JOURNAL OF A NET:"},
-        {"a newer journal", EncodeLine({"JOURNAL", "12-20-2026", "19:00:00", {"2"}}, true),
+        {"a newer journal", EncodeLine({"JOURNAL", "12-20-2026", "19:00:00-05:00", {"3"}}, true),
          "NET.JNL WAS WRITTEN BY A NEWER VERSION OF THE PROGRAM:"},
     };
     for (const auto& c : cases) {

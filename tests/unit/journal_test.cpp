@@ -106,7 +106,8 @@ TEST(JournalLines, AFileThatIsNoJournalOrOfANewerVersionIsNotRead) {
         {"QQ1ABC,ANNA,NORTHTOWN\r\n", JournalRead::Status::notJournal},
         {Journal({kNet, kFirst}), JournalRead::Status::notJournal},
         {Journal({Line("JOURNAL", {"one"}), kNet}), JournalRead::Status::notJournal},
-        {Journal({Line("JOURNAL", {"2"}), kNet}), JournalRead::Status::newer},
+        {Journal({Line("JOURNAL", {"3"}), kNet}), JournalRead::Status::newer},
+        {Journal({Line("JOURNAL", {"2"}), kNet}), JournalRead::Status::whole},
         {Journal({Line("JOURNAL", {"1"}), kNet}), JournalRead::Status::whole},
     };
     for (const auto& c : cases) {
