@@ -37,6 +37,8 @@ std::string HeaderText(const NetRecord& net, const ReportOptions& options) {
     if (!options.net.empty()) text += options.net + ", ";
     text += "the net of " + began.date + " " + HourMinute(began) + (options.utc ? " UTC" : "");
     if (!options.incident.empty()) text += ", incident " + options.incident;
+    // A journal of version 1 says nothing of its zone.
+    if (net.localTimeOnly) text += "; its times made UTC by this machine's time zone";
     std::replace(text.begin(), text.end(), '<', '(');
     std::replace(text.begin(), text.end(), '>', ')');
     return text;

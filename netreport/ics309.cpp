@@ -71,7 +71,10 @@ std::string CommunicationsLog(const NetRecord& net, const ReportOptions& options
         }
     }
 
-    const std::string zone = options.utc ? "TIMES ARE UTC" : "TIMES ARE LOCAL";
+    // A journal of version 1 says nothing of its zone: UTC is this machine's reckoning.
+    const std::string zone = !options.utc        ? "TIMES ARE LOCAL"
+                             : net.localTimeOnly ? "TIMES ARE UTC BY THIS MACHINE'S TIME ZONE"
+                                                 : "TIMES ARE UTC";
     const std::string title = "COMMUNICATIONS LOG (ICS 309)";
     std::string head =
         FormLine(title + std::string(kWidth - title.size() - zone.size(), ' ') + zone);
@@ -90,6 +93,8 @@ std::string CommunicationsLog(const NetRecord& net, const ReportOptions& options
     head += FormLine(std::string(kTimeWidth, '-') + "  " + std::string(kCallWidth, '-') + "  " +
                      std::string(kCallWidth, '-') + "  " + std::string(kMessageWidth, '-'));
 
+    // In the net's own time, wherever the report is made.
+    const Moment preparedAt = ReportTime(InZoneOf(prepared, net.lastAction), options.utc);
     std::string log;
     for (size_t p = 0; p < pages.size(); ++p) {
         if (p > 0) log += '\f';
@@ -98,7 +103,7 @@ std::string CommunicationsLog(const NetRecord& net, const ReportOptions& options
         log += std::string(kTableRows - pages[p].size(), '\n');
         log += FormLine(kRule);
         log += Block("6. PREPARED BY (NAME, CALL SIGN):", Operator(options));
-        log += Block("7. DATE AND TIME PREPARED:", DateAndTime(ReportTime(prepared, options.utc)));
+        log += Block("7. DATE AND TIME PREPARED:", DateAndTime(preparedAt));
         log += FormLine("8. PAGE " + std::to_string(p + 1) + " OF " + std::to_string(pages.size()));
     }
     return log;

@@ -91,6 +91,9 @@ std::string CauseOf(int code) {
     return cause.empty() ? "ERROR # " + std::to_string(code) : cause;
 }
 
+// What is said of the journals a report reads, beside the report.
+std::vector<std::string>* notices = nullptr;
+
 // The net a journal read from path holds; false with the failure, which names the journal.
 bool NetOf(const std::string& path, const JournalRead& journal, const ReportOptions& options,
            NetRecord& net, std::string& failure) {
@@ -113,6 +116,11 @@ bool NetOf(const std::string& path, const JournalRead& journal, const ReportOpti
         failure = path + ": LINE " + std::to_string(problem.line) + ": " + problem.what;
         return false;
     }
+    const bool inUtc = options.utc || options.kind == ReportKind::adif;
+    if (net.localTimeOnly && inUtc && notices)
+        notices->push_back(path + ": ITS JOURNAL (VERSION " + std::to_string(journal.version) +
+                           ") GIVES LOCAL TIME ONLY: ITS TIMES ARE MADE UTC BY THIS MACHINE'S "
+                           "TIME ZONE");
     return true;
 }
 
@@ -155,7 +163,8 @@ bool MakeAttendance(const ReportOptions& options, std::string& report, std::stri
 }  // namespace
 
 bool MakeReport(const ReportOptions& options, const Moment& now, std::string& report,
-                std::string& failure) {
+                std::string& failure, std::vector<std::string>* noticesOfTheReport) {
+    notices = noticesOfTheReport;
     if (options.kind == ReportKind::attendance) return MakeAttendance(options, report, failure);
     NetRecord net;
     if (!options.journal.empty()) {
@@ -196,11 +205,14 @@ int RunNetReport(const std::vector<std::string>& arguments, Clock& clock) {
     }
 
     std::string report, failure;
+    std::vector<std::string> notices;
     try {
-        if (!MakeReport(options, MomentOf(clock.Now()), report, failure)) {
+        if (!MakeReport(options, MomentOf(clock.Now()), report, failure, &notices)) {
             std::fprintf(stderr, "%s: %s - NOTHING WAS WRITTEN\n", kProgram, failure.c_str());
             return 1;
         }
+        for (const std::string& notice : notices)
+            std::fprintf(stderr, "%s: %s\n", kProgram, notice.c_str());
         if (options.output.empty()) {
             if (std::fwrite(report.data(), 1, report.size(), stdout) == report.size() &&
                 std::fflush(stdout) == 0)

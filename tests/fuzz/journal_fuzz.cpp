@@ -20,15 +20,15 @@
 #include <string_view>
 #include <vector>
 
-#include "console/net_replay.h"
 #include "journal/journal_format.h"
 #include "net/checkin_list.h"
 #include "net/console_state.h"
+#include "net/net_replay.h"
+#include "net/notes.h"
 #include "netreport/adif.h"
 #include "netreport/attendance.h"
 #include "netreport/ics309.h"
 #include "netreport/log_csv.h"
-#include "notepad/note_pad.h"
 
 namespace {
 
@@ -95,7 +95,10 @@ JournalRead CheckReading(std::string_view bytes) {
     if (used) Require(read.version >= 1 && read.version <= kJournalVersion);
     if (read.lines.empty()) return read;
 
-    Require(read.lines[0].kind == "JOURNAL");
+    std::string why;
+    const std::optional<JournalEvent> first =
+        EventOf(read.lines[0].kind, read.lines[0].fields, why);
+    Require(first && std::holds_alternative<JournalOpened>(*first));
     size_t before = 0;
     for (size_t end : read.lineEnds) {
         Require(end > before && end <= bytes.size() && bytes[end - 1] == '\n');
@@ -105,8 +108,8 @@ JournalRead CheckReading(std::string_view bytes) {
     Require(SameLines(ReadJournal(Written(lines)).lines, lines));
 
     // What a damaged journal keeps in its place, with a torn line after it or not.
-    const std::string torn = EncodeLine(JournalLine{"TYPED", "12-20-2026", "19:42:07", {"QQ1ABC"}},
-                                        true);
+    const std::string torn =
+        EncodeLine(JournalLine{"TYPED", "12-20-2026", "19:42:07-05:00", {"QQ1ABC", "1"}}, true);
     const JournalRead kept = ReadJournal(std::string(bytes.substr(0, read.lineEnds.back())) +
                                          torn.substr(0, bytes.size() % torn.size()));
     Require(kept.status == Status::whole && SameLines(kept.lines, lines));
@@ -115,7 +118,8 @@ JournalRead CheckReading(std::string_view bytes) {
 
 bool Empty(const CheckIn& slot) {
     return slot.call.empty() && slot.name.empty() && slot.qth.empty() && slot.traffic.empty() &&
-           slot.time.empty() && slot.scratchCall.empty();
+           slot.time.empty() && slot.scratchCall.empty() && slot.item.empty() &&
+           slot.fate == ItemFate::none && slot.checkedIn == Moment{} && slot.dropped == Moment{};
 }
 
 void CheckTheNet() {
@@ -182,12 +186,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     CheckReading(input);
     const JournalRead journal = CheckReading(WithTheirChecks(input));
     // As the resume takes it: a journal that opens a net.
-    if (journal.lines.size() < 2 || journal.lines[1].kind != "NET") return 0;
+    if (!NetOpening(journal)) return 0;
     if (journal.status == JournalRead::Status::whole) CheckTheReports(journal);
-    StartConsoleState();
-    StartNotePad();
-    const size_t replayed = ReplayNet(journal);
-    Require(replayed >= 2 && replayed <= journal.lines.size());
+    const Replayed replayed = ReplayNet(journal);
+    Require(replayed.lines >= 2 && replayed.lines <= journal.lines.size());
+    Require(replayed.stoppedBy.empty() == (replayed.lines == journal.lines.size()));
     CheckTheNet();
     return 0;
 }

@@ -32,3 +32,11 @@ private:
     int lines_ = 0;
     int nextSlot_ = 1;
 };
+
+// Each line of a journal the console wrote holds an entry, which written again is the line's
+// own bytes.
+void ExpectEachLineWrittenAgainTheSame(const std::string& journal);
+
+// The journal of the third fixture net as the console wrote it before its times said their
+// offset from UTC: version 1, ended by a quit.
+std::string VersionOneJournal();

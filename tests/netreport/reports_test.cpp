@@ -8,6 +8,7 @@
 
 #include "harness/checkins.h"
 #include "harness/scenario.h"
+#include "harness/test_journal.h"
 #include "netreport/fixed_time_zone.h"
 #include "netreport/fixture_nets.h"
 #include "netreport/netreport.h"
@@ -27,9 +28,9 @@ ReportOptions Options(ReportKind kind) {
 }
 
 // The report of the journals in the scenario's directory.
-std::string Report(const ReportOptions& options) {
+std::string Report(const ReportOptions& options, const Moment& prepared = kPrepared) {
     std::string report, failure;
-    EXPECT_TRUE(MakeReport(options, kPrepared, report, failure)) << failure;
+    EXPECT_TRUE(MakeReport(options, prepared, report, failure)) << failure;
     return report;
 }
 
@@ -164,4 +165,136 @@ TEST(Attendance, CountsEachStationAndEachNetThatRanInTheDates) {
                   "12-20-2026 19:30,21,17\r",
                   "12-27-2026 19:30,1,1\r",
               }));
+}
+
+TEST(Journals, ThatTheConsoleWroteHoldTheirEventsLineByLine) {
+    Scenario s;
+    RunFirstFixtureNet(s);
+    RunSecondFixtureNet(s);
+    RunThirdFixtureNet(s);
+    for (const std::string& name : FilesIn(s.directory + "/NETS")) {
+        SCOPED_TRACE(name);
+        ExpectEachLineWrittenAgainTheSame(s.fileBytes("NETS/" + name));
+    }
+    ExpectEachLineWrittenAgainTheSame(VersionOneJournal());
+}
+
+// The console's zone is the net's: Chicago's, whose rule the machine need not know by name.
+constexpr const char* kChicago = "CST6CDT,M3.2.0,M11.1.0";
+
+struct ClockReading {
+    LocalTime time;
+    int utcOffset;
+};
+
+// A net of one check-in at each reading of the console's clock, ended by a quit.
+void RunNetAt(Scenario& s, const std::vector<ClockReading>& readings) {
+    const std::string calls[] = {"QQ1ABC", "QQ2DEF", "QQ3GHI"};
+    s.device.clock.Set(readings[0].time);
+    s.device.clock.utcOffset = readings[0].utcOffset;
+    s.stationFile(kFixtureStations).start();
+    for (size_t i = 0; i < readings.size(); ++i) {
+        s.device.clock.Set(readings[i].time);
+        s.device.clock.utcOffset = readings[i].utcOffset;
+        CheckInKnown(s, calls[i]);
+    }
+    s.alt('Q').type("Y");
+    ASSERT_TRUE(s.ended());
+}
+
+// Every report of the net, made on a machine in the zone given.
+std::vector<std::string> ReportsMadeIn(const char* zone, const Moment& prepared) {
+    FixedTimeZone machine(zone);
+    std::vector<std::string> reports;
+    for (ReportKind kind : {ReportKind::ics309, ReportKind::csv, ReportKind::adif}) {
+        ReportOptions options = Options(kind);
+        reports.push_back(Report(options, prepared));
+        options.utc = true;
+        reports.push_back(Report(options, prepared));
+    }
+    return reports;
+}
+
+TEST(Reports, InUtcTakeTheOffsetTheJournalGivesWhateverTheMachinesZone) {
+    const struct {
+        const char* what;
+        std::vector<ClockReading> readings;
+        std::vector<std::string> timesOn;  // the ADIF's, in UTC
+    } nets[] = {
+        {"a summer evening",
+         {{{2026, 7, 12, 19, 30, 0, 0}, -300}},
+         {"<QSO_DATE:8>20260713 <TIME_ON:6>003000"}},
+        {"the night the clocks go back",
+         {{{2026, 11, 1, 1, 40, 0, 0}, -300},
+          {{2026, 11, 1, 1, 55, 0, 0}, -300},
+          {{2026, 11, 1, 1, 10, 0, 0}, -360}},
+         {"<QSO_DATE:8>20261101 <TIME_ON:6>064000", "<QSO_DATE:8>20261101 <TIME_ON:6>065500",
+          "<QSO_DATE:8>20261101 <TIME_ON:6>071000"}},
+    };
+    for (const auto& net : nets) {
+        SCOPED_TRACE(net.what);
+        Scenario s;
+        RunNetAt(s, net.readings);
+        // Prepared by the clock of a machine elsewhere, which says its own offset.
+        const Moment prepared{"11-01-2026", "12:00:00", "+00:00"};
+        const std::vector<std::string> inChicago = ReportsMadeIn(kChicago, prepared);
+        EXPECT_EQ(ReportsMadeIn("UTC", prepared), inChicago);
+        EXPECT_EQ(ReportsMadeIn("JST-9", prepared), inChicago);
+        const std::string& adif = inChicago[5];
+        size_t at = 0;
+        for (const std::string& on : net.timesOn) {
+            at = adif.find(on, at);
+            EXPECT_NE(at, std::string::npos) << on << " in order in\n" << adif;
+        }
+    }
+}
+
+TEST(CommunicationsLog, IsPreparedInTheNetsOwnTime) {
+    Scenario s;
+    RunNetAt(s, {{{2026, 12, 20, 19, 30, 0, 0}, -360}});
+    FixedTimeZone machine("UTC");
+    const std::string log =
+        Report(Options(ReportKind::ics309), {"12-21-2026", "03:00:00", "+00:00"});
+    EXPECT_NE(log.find("7. DATE AND TIME PREPARED: 12-20-2026 21:00\n"), std::string::npos) << log;
+}
+
+// Written before the journal said its zone: read and reported as it was, its UTC reckoned by
+// this machine's zone, and the reports say so.
+TEST(Reports, OfAVersionOneJournalAreThoseOfTheSameNetInVersionTwo) {
+    std::vector<std::string> versionTwo;
+    {
+        Scenario s;
+        RunThirdFixtureNet(s);
+        FixedTimeZone zone("EST5EDT");
+        for (bool utc : {false, true}) {
+            ReportOptions options = Options(ReportKind::ics309);
+            options.utc = utc;
+            versionTwo.push_back(Report(options));
+        }
+    }
+    Scenario s;
+    s.writeFile("NET-1.JNL", VersionOneJournal());
+    FixedTimeZone zone("EST5EDT");
+    ReportOptions options = Options(ReportKind::ics309);
+    options.journal = "NET-1.JNL";
+    EXPECT_EQ(Report(options), versionTwo[0]);
+    EXPECT_EQ(Report(options), Expected("third_net.ics309.txt", Report(options)));
+
+    options.utc = true;
+    std::string report, failure;
+    std::vector<std::string> notices;
+    ASSERT_TRUE(MakeReport(options, kPrepared, report, failure, &notices)) << failure;
+    std::string expected = versionTwo[1];
+    for (size_t at = 0; (at = expected.find("TIMES ARE UTC\n", at)) != std::string::npos; ++at)
+        expected.replace(at - 28, 41, "TIMES ARE UTC BY THIS MACHINE'S TIME ZONE");
+    EXPECT_EQ(report, expected);
+    EXPECT_EQ(notices,
+              std::vector<std::string>{
+                  "NET-1.JNL: ITS JOURNAL (VERSION 1) GIVES LOCAL TIME ONLY: ITS TIMES ARE "
+                  "MADE UTC BY THIS MACHINE'S TIME ZONE"});
+
+    options = Options(ReportKind::adif);
+    options.journal = "NET-1.JNL";
+    EXPECT_NE(Report(options).find("; its times made UTC by this machine's time zone\r\n"),
+              std::string::npos);
 }

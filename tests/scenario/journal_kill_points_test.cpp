@@ -39,6 +39,7 @@
 
 #include "console/program.h"
 #include "harness/scenario.h"
+#include "harness/test_journal.h"
 #include "journal/journal_format.h"
 #include "net/checkin_list.h"
 #include "net/console_state.h"
@@ -533,6 +534,7 @@ TEST_F(JournalKillPoints, TheScriptedNetTakesEveryKindOfActionEachInOneWrite) {
                                              "PREVIOUS-COUNT", "NOTE",          "NOTE-RETYPED",
                                              "NOTE-DELETED",   "NOTES-CLEARED", "SORTED"};
     EXPECT_EQ(kinds, everyKind);
+    ExpectEachLineWrittenAgainTheSame(record.journal);
     EXPECT_NE(record.logSheet.find("Page  2"), std::string::npos) << record.logSheet;
     EXPECT_EQ(std::count_if(journal.lines.begin(), journal.lines.end(),
                             [](const JournalLine& line) { return line.kind == "CHECKED-IN"; }),

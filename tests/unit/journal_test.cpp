@@ -1,5 +1,7 @@
 // NET.JNL's lines: what is written reads back the same, whatever the fields hold; a line torn
 // by a crash is dropped without a word, and a damaged one stops the reading there.
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "journal/journal_format.h"
@@ -35,9 +37,19 @@ TEST(JournalLines, AreReadableTextWithTheirCheck) {
 }
 
 TEST(JournalLines, AnyFieldReadsBackAsItWasWritten) {
-    const std::vector<std::string> fields = {
-        "", "QQ1ABC/M", "TAB\tIN", "LINE\nEND", "CR\r", "BACK\\SLASH", "\\x41 NOT A BYTE",
-        std::string("NUL\0CTRL-Z\x1a", 12), "\x82T\x82 \xe9", "\x7f", "=1c291ca3", "  ", ","};
+    const std::vector<std::string> fields = {"",
+                                             "QQ1ABC/M",
+                                             "TAB\tIN",
+                                             "LINE\nEND",
+                                             "CR\r",
+                                             "BACK\\SLASH",
+                                             "\\x41 NOT A BYTE",
+                                             std::string("NUL\0CTRL-Z\x1a", 12),
+                                             "\x82T\x82 \xe9",
+                                             "\x7f",
+                                             "=1c291ca3",
+                                             "  ",
+                                             ","};
     const std::string bytes = Journal({kFirst, kNet, Line("STATION", fields)});
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 3) << "one line each";
     const JournalRead read = ReadJournal(bytes);
@@ -117,6 +129,123 @@ TEST(JournalLines, AFileThatIsNoJournalOrOfANewerVersionIsNotRead) {
             EXPECT_TRUE(read.lines.empty());
         }
     }
+}
+
+// Each kind of event as its line holds it, every field a value of its own, so that a field
+// out of its place shows.
+TEST(JournalEvents, EachKindIsWrittenInItsOwnWordsAndReadBackAsItself) {
+    const Moment at{"12-20-2026", "19:42:07", "-05:00"};
+    const struct {
+        JournalEvent event;
+        std::string line;  // without its check
+    } kinds[] = {
+        {JournalOpened{2}, "JOURNAL\t2"},
+        {NetOpened{"tallyrig", "5.9", {"COLOUR=1", "CLOCK=0"}},
+         "NET\ttallyrig\t5.9\tCOLOUR=1\tCLOCK=0"},
+        {NetEnded{}, "END"},
+        {CallTyped{"QQ1ABC", 3}, "TYPED\tQQ1ABC\t3"},
+        {BatchCompleting{}, "COMPLETING"},
+        {CheckInBegun{3, "ABC"}, "BEGIN\t3\tABC"},
+        {TypedCallReplaced{"QQ1ABC"}, "TYPED-AS\tQQ1ABC"},
+        {CallLogged{"QQ1ABC"}, "LOGGED-AS\tQQ1ABC"},
+        {StationGiven{"ANNA", "NORTHTOWN", "QQ1ABC"}, "STATION\tANNA\tNORTHTOWN\tQQ1ABC"},
+        {CallScratched{3, "QQ1ABC"}, "SCRATCHED\t3\tQQ1ABC"},
+        {TypingResumed{}, "MORE"},
+        {CheckInConfirmed{3, "QQ1ABC", "ANNA", "NORTHTOWN"},
+         "CONFIRMED\t3\tQQ1ABC\tANNA\tNORTHTOWN"},
+        {TrafficTaken{2, "RADIOGRAM 12", "19:41:30", "QQ1ABC"},
+         "TRAFFIC\t2\tRADIOGRAM 12\t19:41:30\tQQ1ABC"},
+        {NoTrafficTaken{"19:41:30", "QQ1ABC"}, "NO-TRAFFIC\t19:41:30\tQQ1ABC"},
+        {CheckInClosed{3, 4, "QQ1ABC", "ANNA", "NORTHTOWN", "19:41:30"},
+         "CHECKED-IN\t3\t4\tQQ1ABC\tANNA\tNORTHTOWN\t19:41:30"},
+        {ItemPassed{4, "QQ1ABC+", "RADIOGRAM 12"}, "PASSED\t4\tQQ1ABC+\tRADIOGRAM 12"},
+        {ItemCancelled{4, "QQ1ABC+", "RADIOGRAM 12"}, "CANCELLED\t4\tQQ1ABC+\tRADIOGRAM 12"},
+        {StationDropped{"QQ1ABC"}, "DROPPED\tQQ1ABC"},
+        {CallCorrected{3, "QQ1ABD", "QQ1ABC"}, "CALL-CORRECTED\t3\tQQ1ABD\tQQ1ABC"},
+        {NameCorrected{3, "ANN", "ANNA", "QQ1ABC"}, "NAME-CORRECTED\t3\tANN\tANNA\tQQ1ABC"},
+        {QthCorrected{3, "SOUTH", "NORTH", "QQ1ABC"}, "QTH-CORRECTED\t3\tSOUTH\tNORTH\tQQ1ABC"},
+        {ItemCorrected{4, "RG 13", "RG 12", "QQ1ABC+"},
+         "TRAFFIC-CORRECTED\t4\tRG 13\tRG 12\tQQ1ABC+"},
+        {SlotRemoved{3, "QQ1ABC"}, "REMOVED\t3\tQQ1ABC"},
+        {AlertGiven{18, "QQ2DEF IS LOOKING FOR YOU", "QQ2DEF", "QQ1ABC"},
+         "ALERT\t18\tQQ2DEF IS LOOKING FOR YOU\tQQ2DEF\tQQ1ABC"},
+        {AlertsCleared{}, "ALERTS-CLEARED"},
+        {PreviousCountGiven{12}, "PREVIOUS-COUNT\t12"},
+        {LogSheetHeading{}, "LOG-HEADING"},
+        {LogSheetLine{"QQ1ABC", "ANNA", "NORTHTOWN", "19:41:30", 2, 7},
+         "LOG-LINE\tQQ1ABC\tANNA\tNORTHTOWN\t19:41:30\t2\t7"},
+        {NoteStored{1, "CALL QQ9 AT 8"}, "NOTE\t1\tCALL QQ9 AT 8"},
+        {NoteRetyped{1, "CALL QQ9 AT 9"}, "NOTE-RETYPED\t1\tCALL QQ9 AT 9"},
+        {NoteDeleted{1, "CALL QQ9 AT 9"}, "NOTE-DELETED\t1\tCALL QQ9 AT 9"},
+        {NotesCleared{}, "NOTES-CLEARED"},
+        {StationAdded{"QQ7NEW", "DAN", "LAKE"}, "NEW-STATION\tQQ7NEW\tDAN\tLAKE"},
+        {StationFileSorted{}, "SORTED"},
+    };
+    std::set<size_t> alternatives;
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.line);
+        alternatives.insert(k.event.index());
+        const std::string kind = k.line.substr(0, k.line.find('\t'));
+        const std::string line = kind + "\t12-20-2026\t19:42:07-05:00" + k.line.substr(kind.size());
+        const std::string bytes = EncodeLine(LineOf(k.event, at), true);
+        EXPECT_EQ(bytes.substr(0, bytes.size() - 11), line);
+
+        const JournalRead read = ReadJournal(Journal({kFirst, kNet}) + bytes);
+        ASSERT_EQ(read.lines.size(), 3u);
+        std::string why;
+        const std::optional<JournalEntry> entry = EntryOf(read.lines[2], 2, why);
+        ASSERT_TRUE(entry) << why;
+        EXPECT_EQ(entry->at, at);
+        EXPECT_EQ(entry->event.index(), k.event.index());
+        EXPECT_EQ(EncodeLine(LineOf(entry->event, entry->at), true), bytes);
+    }
+    EXPECT_EQ(alternatives.size(), std::variant_size_v<JournalEvent>) << "a kind left out";
+}
+
+// What the event decoding refuses, in the reports' words; a field past a kind's own is read
+// past, as a later program of the same version may write one.
+TEST(JournalEvents, ALineNotOfItsKindIsNamedWithWhy) {
+    const struct {
+        JournalLine line;
+        int version;
+        std::string why;
+    } cases[] = {
+        {{"TRAFFIC", "12-20-2026", "19:42:07-05:00", {"1", "RADIOGRAM"}},
+         2,
+         "ITS FIELDS ARE NOT THOSE OF A TRAFFIC LINE"},
+        {{"REMOVED", "12-20-2026", "19:42:07-05:00", {"THREE", "QQ1ABC"}},
+         2,
+         "ITS FIELDS ARE NOT THOSE OF A REMOVED LINE"},
+        {{"REMOVED", "12-20-2026", "19:42:07-05:00", {"-3", "QQ1ABC"}},
+         2,
+         "ITS FIELDS ARE NOT THOSE OF A REMOVED LINE"},
+        {{"REMOVED", "12-20-2026", "19:42:07-05:00", {"1234567", "QQ1ABC"}},
+         2,
+         "ITS FIELDS ARE NOT THOSE OF A REMOVED LINE"},
+        {{"RELAYED", "12-20-2026", "19:42:07-05:00", {}},
+         2,
+         "NO CONSOLE WRITES A LINE OF THE KIND RELAYED"},
+        {{"END", "2026-12-20", "19:42:07-05:00", {}}, 2, "ITS DATE OR TIME IS NONE"},
+        {{"END", "12-20-2026", "19:42:07", {}}, 2, "ITS DATE OR TIME IS NONE"},
+        {{"END", "12-20-2026", "19:42:07-05:00", {}}, 1, "ITS DATE OR TIME IS NONE"},
+        {{"END", "12-20-2026", "19:42:07*05:00", {}}, 2, "ITS DATE OR TIME IS NONE"},
+        {{"END", "12-20-2026", "19:42:07", {}}, 1, ""},
+        {{"END", "12-20-2026", "19:42:07+01:00", {}}, 2, ""},
+        {{"REMOVED", "12-20-2026", "19:42:07-05:00", {"000003", "QQ1ABC", "LATER"}}, 2, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.kind + " " + c.line.time);
+        std::string why;
+        const std::optional<JournalEntry> entry = EntryOf(c.line, c.version, why);
+        EXPECT_EQ(entry.has_value(), c.why.empty());
+        if (entry) continue;
+        EXPECT_EQ(why, c.why);
+    }
+    std::string why;
+    const auto removed =
+        EntryOf({"REMOVED", "12-20-2026", "19:42:07-05:00", {"000003", "QQ1ABC", "LATER"}}, 2, why);
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(std::get<SlotRemoved>(removed->event).slot, 3);
 }
 
 TEST(JournalLines, AnEndedNetIsFiledUnderItsStart) {
