@@ -11,8 +11,10 @@
 
 #include "harness/checkins.h"
 #include "harness/scenario.h"
+#include "harness/test_journal.h"
 #include "journal/journal_format.h"
 #include "net/console_state.h"
+#include "netreport/netreport.h"
 #include "notepad/note_pad.h"
 #include "services/console_services.h"
 
@@ -30,8 +32,10 @@ struct NetOnScreen {
 };
 
 void PrintTo(const NetOnScreen& net, std::ostream* os) {
-    *os << "list:\n" << net.list << "traffic:\n" << net.traffic << "counts: " << net.counts
-        << "\nnotes:\n" << net.notes;
+    *os << "list:\n"
+        << net.list << "traffic:\n"
+        << net.traffic << "counts: " << net.counts << "\nnotes:\n"
+        << net.notes;
 }
 
 // From the main screen, and back to it.
@@ -91,6 +95,38 @@ TEST(Resume, AKilledNetComesBackAsItWas) {
     // The batch typed before the kill is still open: Enter completes it.
     s.enter().enter().enter();
     s.expectRow(2, 25, "QQ1ABC, ANNA IN NORTHTOWN");
+}
+
+// A net whose journal was begun before its times said their zone is carried on in its own
+// version, so that every line of it, the new ones too, reads alike; and its reports are made.
+TEST(Resume, ANetOfTheFirstVersionGoesOnInThatVersion) {
+    std::string journal = VersionOneJournal();
+    journal.erase(journal.rfind("END\t"));  // the console killed before the quit
+    Scenario s;
+    s.stationFile(kStations);
+    s.writeFile("NET.CFG", " 1 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n").writeFile("NET.JNL", journal);
+    s.device.clock.Set({2026, 12, 20, 20, 5, 0, 0});
+    s.startAtTitle().passTitle();
+    s.expectRow(12, 18, "22 CHECK-INS, THE LAST AT 20:00 ON 12-20-2026.");
+    s.type("Y");
+    s.expectRow(23, 35, "YOUR COUNT:  21 ");
+    CheckInKnown(s, "QQ3GHI", {"RADIOGRAM 80"});
+    s.alt('Q').type("Y");
+    ASSERT_TRUE(s.ended());
+
+    const std::string filed = s.fileBytes("NETS/2026-12-20-1930.JNL");
+    EXPECT_EQ(filed.substr(0, journal.size()), journal);
+    EXPECT_EQ(ReadJournal(filed).version, 1);
+    ExpectEachLineWrittenAgainTheSame(filed);
+    EXPECT_NE(filed.find("\nCONFIRMED\t12-20-2026\t20:05:05\t25\tQQ3GHI\t"), std::string::npos);
+
+    ReportOptions options;
+    options.kind = ReportKind::csv;
+    std::string report, failure;
+    ASSERT_TRUE(MakeReport(options, {"12-20-2026", "21:00:00"}, report, failure)) << failure;
+    EXPECT_NE(report.find("\r\n12-20-2026,20:05,QQ3GHI,NCS,TRAFFIC: RADIOGRAM 80\r\n"),
+              std::string::npos)
+        << report;
 }
 
 TEST(Resume, AKillWhileTrafficIsTakenGoesOnWithTheNextItem) {
