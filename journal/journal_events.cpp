@@ -66,7 +66,8 @@ const char* KindOf(const JournalEvent& event) {
 
 std::vector<std::string> FieldsOf(const JournalEvent& event) {
     std::vector<std::string> fields;
-    std::visit([&](const auto& e) { e.Fields(e, FieldWriter{fields}); }, event);
+    std::visit([&](const auto& e) { std::decay_t<decltype(e)>::Fields(e, FieldWriter{fields}); },
+               event);
     return fields;
 }
 
