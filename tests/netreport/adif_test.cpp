@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "fixed_time_zone.h"
+#include "harness/test_journal.h"
 #include "netreport/adif.h"
 
 namespace {
@@ -97,4 +98,24 @@ TEST(AdifLog, TheCommandLinesFields) {
         "<OPERATOR:6>QQ0NCS <BAND:2>2m <FREQ:7>146.520 <MODE:2>FM <APP_TALLYRIG_CHECK_INS:1:N>1 "
         "<APP_TALLYRIG_DROPPED:1:B>Y <EOR>\r\n";
     EXPECT_EQ(AdifLog(net, options, kCreated), expected);
+}
+
+// A station dropped and checked in again is in the net at the end: its record has no time
+// off, as one that stays dropped has.
+TEST(AdifLog, AStationCheckedInAgainAfterItsDropHasNoTimeOff) {
+    TestJournal journal;
+    journal.At("19:31:00").CheckIn("QQ1ABC", "ANNA", "NORTHTOWN");
+    journal.At("19:35:00").CheckIn("QQ2DEF", "BOB", "SOUTHTOWN");
+    journal.At("19:40:00").Add(StationDropped{"QQ1ABC"}).Add(StationDropped{"QQ2DEF"});
+    journal.At("19:50:00").CheckIn("QQ1ABC", "ANNA", "NORTHTOWN");
+    NetRecord net;
+    RecordProblem problem;
+    ASSERT_TRUE(ReadNetRecord(ReadJournal(journal.Bytes()), "NCS", net, problem)) << problem.what;
+    const std::string log = AdifLog(net, ReportOptions{}, kCreated);
+    EXPECT_EQ(log.substr(log.find("<EOH>\r\n") + 7),
+              "<CALL:6>QQ1ABC <QSO_DATE:8>20261221 <TIME_ON:6>003100 <NAME:4>ANNA "
+              "<QTH:9>NORTHTOWN <APP_TALLYRIG_CHECK_INS:1:N>2 <EOR>\r\n"
+              "<CALL:6>QQ2DEF <QSO_DATE:8>20261221 <TIME_ON:6>003500 <NAME:3>BOB "
+              "<QTH:9>SOUTHTOWN <TIME_OFF:6>004000 <APP_TALLYRIG_CHECK_INS:1:N>1 "
+              "<APP_TALLYRIG_DROPPED:1:B>Y <EOR>\r\n");
 }

@@ -1,6 +1,7 @@
 // The reports of nets the console ran: the communications log to the byte, page by page; the
 // same reports of a net that was killed and carried on as of one that never was; the times
-// in UTC; the attendance over three nets.
+// in UTC; the attendance over three nets, and on the first and last days it is asked for.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -165,6 +166,41 @@ TEST(Attendance, CountsEachStationAndEachNetThatRanInTheDates) {
                   "12-20-2026 19:30,21,17\r",
                   "12-27-2026 19:30,1,1\r",
               }));
+}
+
+// The dates given are days of the period: a net on the first and one on the last count, the
+// nets the day before and the day after do not.
+TEST(Attendance, TakesTheNetsOfTheFirstAndTheLastDay) {
+    Scenario s;
+    std::filesystem::create_directory("NETS");
+    auto net = [&](int day, const std::vector<std::string>& calls) {
+        const std::string date = "12-" + std::to_string(day) + "-2026";
+        TestJournal journal({date, "19:30:00", "-06:00"});
+        for (const std::string& call : calls) journal.CheckIn(call, "ANNA", "NORTHTOWN", {"ITEM"});
+        s.writeFile("NETS/2026-12-" + std::to_string(day) + "-1930.JNL", journal.Bytes());
+    };
+    net(12, {"QQ1DAY"});
+    net(13, {"QQ2DEF"});
+    net(20, {"QQ2DEF", "QQ3GHI"});
+    net(21, {"QQ4DAY"});
+
+    ReportOptions options = Options(ReportKind::attendance);
+    options.from = "12-13-2026";
+    options.to = "12-20-2026";
+    EXPECT_EQ(Report(options),
+              "ATTENDANCE: NETS FROM 12-13-2026 TO 12-20-2026\n"
+              "\n"
+              "CALL       NAME           QTH                NETS FIRST      LAST       TRAFFIC\n"
+              "---------- -------------- ------------------ ---- ---------- ---------- -------\n"
+              "QQ2DEF     ANNA           NORTHTOWN             2 12-13-2026 12-20-2026       2\n"
+              "QQ3GHI     ANNA           NORTHTOWN             1 12-20-2026 12-20-2026       1\n"
+              "\n"
+              "NET               CHECK-INS  TRAFFIC\n"
+              "----------------  ---------  -------\n"
+              "12-13-2026 19:30          1        1\n"
+              "12-20-2026 19:30          2        2\n"
+              "----------------  ---------  -------\n"
+              "2 NETS                    3        3\n");
 }
 
 TEST(Journals, ThatTheConsoleWroteHoldTheirEventsLineByLine) {
