@@ -58,6 +58,12 @@ OpenFile file;
     RaiseErrno();
 }
 
+// A file that is there and is no plain file: a pipe, a device, a socket or a directory.
+bool NotPlainFile(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
 // Where a file's data ends: at its first Ctrl-Z, or with its last byte.
 size_t DataEnd(std::string_view bytes) { return std::min(bytes.find('\x1a'), bytes.size()); }
 
@@ -73,7 +79,8 @@ InjectedFailure injected;
 bool WritePending() {
     size_t done = 0;
     while (done < file.pending.size()) {
-        ssize_t n = WriteSome(file.fd, file.pending.data() + done, file.pending.size() - done, injected);
+        ssize_t n =
+            WriteSome(file.fd, file.pending.data() + done, file.pending.size() - done, injected);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -272,8 +279,7 @@ void SyncDirectoryOf(const std::string& path) {
 }
 
 std::string TemporaryNameFor(const std::string& path) {
-    return DirectoryOf(path) + TemporaryPrefix(BaseOf(path)) + std::to_string(getpid()) +
-           ".XXXXXX";
+    return DirectoryOf(path) + TemporaryPrefix(BaseOf(path)) + std::to_string(getpid()) + ".XXXXXX";
 }
 
 mode_t NewFileMode() {
@@ -348,7 +354,7 @@ ssize_t WriteSome(int fd, const char* bytes, size_t count, InjectedFailure& fail
 int OpenPlainFile(const std::string& path, int flags, struct stat& info) {
     // Looked at before it is opened, so that a device is never opened, and again once open,
     // for one put in its place meanwhile: O_NONBLOCK keeps that open from waiting on a pipe.
-    if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) RaiseError(kPathFileAccessError);
+    if (NotPlainFile(path)) RaiseError(kPathFileAccessError);
     int fd = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) RaiseErrno();
     if (fstat(fd, &info) != 0) CloseAndRaiseErrno(fd);
@@ -567,9 +573,12 @@ void AbandonFile() { UndoFile(); }
 // which would leave a lock on the file behind with the old one. The directory of the file
 // the name stands for, so that two names linked to one file share one lock.
 // A directory locked already is not locked again: a second flock of it, even by this
-// program, would be refused.
+// program, would be refused. A file that is no plain file takes no lock: its open refuses
+// it, and its directory (/dev, for a link to a device) is not ours to hold, where two runs
+// at once would shut each other out.
 bool LockFile(const std::string& name) {
     const std::string path = PathBehind(name);
+    if (NotPlainFile(path)) return true;
     int fd = OpenDirectoryOf(path);
     struct stat where;
     if (fd < 0 || fstat(fd, &where) != 0) {
@@ -591,9 +600,7 @@ bool LockFile(const std::string& name) {
     return true;
 }
 
-void InjectWriteFailure(long long afterBytes, int errnum) {
-    injected = {afterBytes, errnum};
-}
+void InjectWriteFailure(long long afterBytes, int errnum) { injected = {afterBytes, errnum}; }
 
 bool CanWrite(const std::string& name) {
     const std::string path = PathBehind(name);
