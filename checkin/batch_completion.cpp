@@ -62,8 +62,8 @@ Outcome CheckCall(std::string text) {
             NewLine();
             suffix.clear();
             SetColour(colours.normal);
-            AskNewStation();
-            return Outcome::done;
+            // Given up, the call waits in its batch as after "M", to be typed right.
+            return AskNewStation() ? Outcome::done : Outcome::moreCheckIns;
         }
         SetColour(colours.highlight);
         std::string answer = AskForCall(8, 19, "YOU MUST ENTER THE COMPLETE CALL");

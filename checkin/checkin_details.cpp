@@ -1,6 +1,7 @@
 #include "checkin/checkin_details.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "checkin/call_entry.h"
@@ -55,7 +56,8 @@ void ShowItem(int k, const std::string& text) {
     ShowCursorMark();
 }
 
-// The note pad took the whole screen: the station and the items so far come back.
+// The note pad took the whole screen, or the check-in is carried on after a stop: the
+// station, the items so far, passed ones too, and the alerts come back.
 void RedrawTrafficScreen(int k) {
     const CheckIn& station = CheckInList[firstSlot];
     ClearScreen();
@@ -68,9 +70,10 @@ void RedrawTrafficScreen(int k) {
     for (int j = 1; j <= k - 1; ++j) {
         Locate(10 + j, 30);
         PrintNumber(j);
-        PrintText(CheckInList[firstSlot + j - 1].traffic);
+        PrintText(CheckInList[firstSlot + j - 1].item);
         NewLine();
     }
+    DrawShownAlerts();
 }
 
 // One traffic line; returns the item typed, empty when the line was left empty.
@@ -155,52 +158,62 @@ void TakeTrafficAndClose(int firstItem) {
     ClearScreen();
 }
 
-}  // namespace
-
-void AskNewStation() {
-    const std::string call = CheckInList[currentSlot].call;
+// A new station's name and QTH as the station file takes them, "N/A" for an empty answer;
+// none when the operator gave the question up.
+std::optional<std::string> AskName(const std::string& call) {
     BlankRows(3, 15);
     Locate(8, 22);
-    std::string name = ReadLine("WHAT IS THE NAME");
-    if (name.empty()) {
-        name = "N/A";
-    } else {
-        name = UpperCase(name);
-        Locate(2, Len(call) + 25);
-        SetColour(colours.highlight);
-        PrintText(", " + name);
-        NewLine();
-        SetColour(colours.normal);
-        BlankRows(3, 15);
-    }
+    const std::optional<std::string> answer = ReadLineOrEscape("WHAT IS THE NAME");
+    if (!answer) return std::nullopt;
+    if (answer->empty()) return "N/A";
+    const std::string name = UpperCase(*answer);
+    Locate(2, Len(call) + 25);
+    SetColour(colours.highlight);
+    PrintText(", " + name);
+    NewLine();
+    SetColour(colours.normal);
+    BlankRows(3, 15);
+    return name;
+}
 
+// Row 2 keeps the QTH as typed; the file takes its first 25 characters.
+std::optional<std::string> AskQth(const std::string& call, const std::string& name) {
     Locate(6, 3);
     SetColour(colours.prompt);
     PrintText("Be sure the QTH is complete.  It will be logged to the NET-LOG.DAT file.");
     NewLine();
     SetColour(colours.normal);
     Locate(8, 22);
-    std::string qth = ReadLine("WHAT IS THE QTH");
-    if (qth.empty()) {
-        qth = "N/A";
-    } else {
-        qth = UpperCase(qth);
-        Locate(2, Len(call) + 25 + 2 + Len(name));
-        SetColour(colours.highlight);
-        PrintText(" IN " + qth);
-        NewLine();
-        SetColour(colours.normal);
-        BlankRows(3, 15);
-    }
-    qth = Left(qth, 25);
-    SetStation(name, qth);
+    const std::optional<std::string> answer = ReadLineOrEscape("WHAT IS THE QTH");
+    if (!answer) return std::nullopt;
+    if (answer->empty()) return "N/A";
+    const std::string qth = UpperCase(*answer);
+    Locate(2, Len(call) + 25 + 2 + Len(name));
+    SetColour(colours.highlight);
+    PrintText(" IN " + qth);
+    NewLine();
+    SetColour(colours.normal);
+    BlankRows(3, 15);
+    return Left(qth, 25);
+}
 
-    StationRecord record{call, name, qth};
+}  // namespace
+
+bool AskNewStation() {
+    const std::string call = CheckInList[currentSlot].call;
+    const std::optional<std::string> name = AskName(call);
+    if (!name) return false;
+    const std::optional<std::string> qth = AskQth(call, *name);
+    if (!qth) return false;
+    SetStation(*name, *qth);
+
+    StationRecord record{call, *name, *qth};
     AppendStationLine(StationLine(record));
     AddStationRecord(record);
-    Journal(StationAdded{call, name, qth});
+    Journal(StationAdded{call, *name, *qth});
     if (!ListIsEmpty()) ScanArea();
     FinishCheckIn();
+    return true;
 }
 
 void FinishCheckIn() {
@@ -214,5 +227,6 @@ void FinishCheckIn() {
 void ContinueCheckIn() {
     const int next = trafficItemsTaken + 1;
     RedrawTrafficScreen(next);
+    GoOnWithTheContactQuestion();
     TakeTrafficAndClose(next);
 }

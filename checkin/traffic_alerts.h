@@ -25,6 +25,12 @@ void ScanLookingForYou();
 // question for each station offered; the item is emptied once contact is made.
 void MatchTraffic();
 
+// The alert rows of the check-in under way as they stood, after its screen was drawn afresh.
+void DrawShownAlerts();
+// A check-in carried on at its contact question: the question again, and the rest of the
+// matching of its item after the answer.
+void GoOnWithTheContactQuestion();
+
 // After a slot's call was corrected: traffic that is looking for it.
 void CallAlert(int slot);
 // After a slot's traffic item was corrected: the first station or town it names.

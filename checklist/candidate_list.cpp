@@ -16,13 +16,15 @@ void ShowNotShown(int row, int column, const std::string& text) {
     NewLine();
 }
 
-int AskNumber(int row, const std::function<void()>& ask, int lowest, int highest) {
+int AskNumber(int row, const std::function<void()>& ask, int lowest, int highest,
+              const std::function<bool(int)>& listed) {
     for (;;) {
         ask();
         const std::string reply = ReadLine(")");
         if (reply.empty()) return 0;
         const double v = Val(reply);
-        if (v >= lowest && v <= highest && v == Int(v)) return static_cast<int>(v);
+        if (v >= lowest && v <= highest && v == Int(v) && (!listed || listed(static_cast<int>(v))))
+            return static_cast<int>(v);
         WarningBeep();
         Blanks(row, 1, 79);  // the refused reply, however long
     }

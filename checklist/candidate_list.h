@@ -14,5 +14,7 @@ int ShowCandidates(int from, int count, int lastRow, const std::function<void(in
 void ShowNotShown(int row, int column, const std::string& text);
 
 // Draws the question through ask until the reply is a whole number from lowest to highest,
-// which it returns; a refused reply beeps and the row is drawn again. 0 for an empty reply.
-int AskNumber(int row, const std::function<void()>& ask, int lowest, int highest);
+// and one that listed takes where it is given, which it returns; a refused reply beeps and
+// the row is drawn again. 0 for an empty reply.
+int AskNumber(int row, const std::function<void()>& ask, int lowest, int highest,
+              const std::function<bool(int)>& listed = {});

@@ -1,5 +1,6 @@
 #include "checklist/edit_entry.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,8 +79,9 @@ void ShowMatches(const std::vector<int>& matches) {
                          "MORE NOT SHOWN: TYPE MORE OF THE CALL, OR ANY SLOT NUMBER");
 }
 
-// Any slot in use may be chosen by its number, listed or not; anything else is refused and
-// the question asked again. 0 when the operator gives up.
+// Only a matching slot may be chosen, by its number: the matches of a station that checked
+// in more than once are not consecutive slots. Those left off the screen can be chosen too,
+// as row 18 says. 0 when the operator gives up.
 int AskSlotNumber(const std::vector<int>& matches) {
     SetColour(colours.highlight);
     return AskNumber(
@@ -89,10 +91,15 @@ int AskSlotNumber(const std::vector<int>& matches) {
             PrintText("WHICH NUMBER DO YOU WISH TO EDIT (");
             PrintNumber(matches.front());
             PrintText(" - ");
-            PrintNumber(matches.front() + static_cast<int>(matches.size()) - 1);
+            PrintNumber(matches.back());
         },
-        1, lastSlot);
+        matches.front(), matches.back(),
+        [&matches](int slot) { return std::ranges::find(matches, slot) != matches.end(); });
 }
+
+// What a corrected field is written over, up to the row's last column: a longer old value
+// would otherwise show its end after the new one.
+void BlankToRowEnd(int row, int column) { Blanks(row, column, kColumns - column + 1); }
 
 // Row 16 is wiped too, lest a row of a long match list stay behind.
 void ShowSlot(int target) {
@@ -127,7 +134,7 @@ bool CorrectCallSign(int target) {
         CorrectQth(target, std::string(StationFile.Qth(record)));
         BlankRows(17, 23);
     }
-    Blanks(5, 1, 79);
+    BlankToRowEnd(5, 1);
     Locate(5, 1);
     ShowFields(CheckInList[target]);
     CallAlert(target);
@@ -145,7 +152,7 @@ bool CorrectText(const std::string& question, int target,
 
 bool CorrectTrafficItem(int target) {
     if (!CorrectText("WHAT IS THE CORRECT TRAFFIC", target, CorrectTraffic)) return false;
-    Blanks(5, 53, 20);
+    BlankToRowEnd(5, 53);
     Locate(5, 53);
     PrintText(CheckInList[target].traffic);
     TrafficAlert(target);

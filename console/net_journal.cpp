@@ -34,23 +34,15 @@ void ShowJournalLeftAlone(const std::string& name, const std::string& why,
     NextKey();
 }
 
-// The check-ins on the list, the one whose traffic was being taken with them; further traffic
-// slots are not counted.
-int CheckInsListed() {
-    int n = 0;
-    for (int s = 1; s <= CheckedInSlots(); ++s)
-        if (!IsFurtherSlot(CheckInList[s].call)) ++n;
-    return n;
-}
-
-// lastConfirmed: when the last call was confirmed; a moment of no date for none.
+// The operator's own count, as the main screen will show it, and when the last check-in was
+// made; lastConfirmed has no date when no call was confirmed.
 std::string HowFarItGot(const Moment& opened, const Moment& lastConfirmed) {
-    const int n = CheckInsListed();
-    if (n == 0 || lastConfirmed.date.empty())
-        return "NO CHECK-INS YET; THE NET BEGAN AT " + opened.time.substr(0, 5) + " ON " +
-               opened.date + ".";
-    return std::to_string(n) + (n == 1 ? " CHECK-IN" : " CHECK-INS") + ", THE LAST AT " +
-           lastConfirmed.time.substr(0, 5) + " ON " + lastConfirmed.date + ".";
+    const std::string count = yourCount == 0 ? "NO CHECK-INS YET; "
+                                             : "YOUR COUNT WAS " + std::to_string(yourCount) + "; ";
+    if (lastConfirmed.date.empty())
+        return count + "THE NET BEGAN AT " + opened.time.substr(0, 5) + " ON " + opened.date + ".";
+    return count + "THE LAST CHECK-IN AT " + lastConfirmed.time.substr(0, 5) + " ON " +
+           lastConfirmed.date + ".";
 }
 
 bool AskToContinue(const std::string& howFar, int unusedLines, const std::string& setAside) {
@@ -68,9 +60,16 @@ bool AskToContinue(const std::string& howFar, int unusedLines, const std::string
     return AnswerKey("YN") == 'Y';
 }
 
-void ShowJournalTrouble(const std::string& reason) {
+// The warning stands on row 24 for as long as the trouble lasts, over every screen, and no
+// key waits on it: the operator is told once, with a beep, and goes on working.
+void ShowJournalTrouble(const std::string& reason, bool begins) {
+    if (reason.empty()) {
+        TakeAwayStandingNotice();
+        return;
+    }
     const std::string text = "THE NET IS NOT BEING SAVED: " + reason;
-    ShowPassingNotice(24, CentredColumn(text), text, colours.highlight + kBlink, 3);
+    ShowStandingNotice(24, CentredColumn(text), text, colours.highlight + kBlink);
+    if (begins) SingleBeep();
 }
 
 // ---- Starting a net --------------------------------------------------------------------------
@@ -126,15 +125,15 @@ Found OfferToResume(const std::string& name) {
     else if (code != 0)
         return LeftAlone("CANNOT BE READ");
     const JournalRead journal = ReadJournal(bytes);
+    if (journal.status == JournalRead::Status::empty || NothingWasDone(journal)) {
+        // No net, or one that a start opened and nothing was done in: nothing to carry on.
+        return RemoveFile(name) == 0 ? Found{Found::free, ""} : LeftAlone("CANNOT BE REMOVED");
+    }
     if (journal.status == JournalRead::Status::newer)
         return LeftAlone("WAS WRITTEN BY A NEWER VERSION OF THE PROGRAM");
     const std::optional<Moment> opened = NetOpening(journal);
     if (!opened) return LeftAlone("IS NOT THE JOURNAL OF A NET");
 
-    if (journal.lines.size() == 2 && journal.status == JournalRead::Status::whole) {
-        // A net that a failed start opened and nothing was done in: nothing to carry on.
-        return RemoveFile(name) == 0 ? Found{Found::free, ""} : LeftAlone("CANNOT BE REMOVED");
-    }
     if (NetHasEnded(journal)) {
         // It ended, but did not reach its place: it goes there now.
         FileEndedNet(name, *opened);
@@ -181,5 +180,5 @@ void StartOrResumeNet() {
         OpenNewNetIn(name);
         return;
     }
-    ShowJournalTrouble("NO FREE NAME FOR ITS JOURNAL");
+    ShowJournalTrouble("NO FREE NAME FOR ITS JOURNAL", true);
 }

@@ -12,6 +12,10 @@ struct FieldWriter {
     void operator()(const std::vector<std::string>& rest) {
         fields.insert(fields.end(), rest.begin(), rest.end());
     }
+    template <class T>
+    void operator()(const std::optional<T>& later) {
+        if (later) (*this)(*later);
+    }
 };
 
 // Each field of an event, read from the line's fields in turn; ok falls at the first that
@@ -32,6 +36,10 @@ struct FieldReader {
     void operator()(std::vector<std::string>& rest) {
         rest.assign(fields.begin() + static_cast<std::ptrdiff_t>(next), fields.end());
         next = fields.size();
+    }
+    template <class T>
+    void operator()(std::optional<T>& later) {
+        if (next < fields.size()) (*this)(later.emplace());
     }
 };
 
@@ -81,6 +89,12 @@ std::optional<JournalEvent> EventOf(const std::string& kind, const std::vector<s
     std::optional<JournalEvent> event = decoder->second(fields);
     if (!event) why = "ITS FIELDS ARE NOT THOSE OF A " + kind + " LINE";
     return event;
+}
+
+bool IsOperatorAction(const JournalEvent& event) {
+    return !std::holds_alternative<JournalOpened>(event) &&
+           !std::holds_alternative<NetOpened>(event) && !std::holds_alternative<NetEnded>(event) &&
+           !std::holds_alternative<LogSheetHeading>(event);
 }
 
 bool ReadWholeNumber(std::string_view text, int& number) {

@@ -6,7 +6,8 @@
 // A new kind is an event here with its name and its fields, one more alternative of
 // JournalEvent, and its replay in net/net_replay.cpp, which the compiler asks for. An older
 // program meeting it stops there, so a kind that changes the net also takes a new format
-// version (kJournalVersion). A field added at a line's end is read past by older readers.
+// version (kJournalVersion). A field added at a line's end is read past by older readers, and
+// is a std::optional, which the lines written before it leave empty.
 #pragma once
 
 #include <optional>
@@ -246,22 +247,57 @@ struct SlotRemoved {
 
 // ---- The rest of the net's state ---------------------------------------------------------------
 
-// An alert about traffic that one station listed for another, its last line on row.
+// An alert about traffic that one station listed for another, its last line on row, in the
+// colour it was written in, which lines written before it was added do not say.
 struct AlertGiven {
     static constexpr const char* kKind = "ALERT";
     int row = 0;
     std::string text, listedBy, listedFor;
+    std::optional<int> colour;
     static void Fields(auto& e, auto&& field) {
         field(e.row);
         field(e.text);
         field(e.listedBy);
         field(e.listedFor);
+        field(e.colour);
     }
 };
 
+// The alert rows start again from the top, the lines on them gone.
 struct AlertsCleared {
     static constexpr const char* kKind = "ALERTS-CLEARED";
     static void Fields(auto&, auto&&) {}
+};
+
+// The lines on the alert rows are gone; the next alert goes on below the last.
+struct AlertRowsBlanked {
+    static constexpr const char* kKind = "ALERT-ROWS-BLANKED";
+    static void Fields(auto&, auto&&) {}
+};
+
+// A traffic item named no station on the list.
+struct NotOnFrequency {
+    static constexpr const char* kKind = "NOT-ON-FREQUENCY";
+    std::string item;
+    static void Fields(auto& e, auto&& field) { field(e.item); }
+};
+
+// The operator is asked whether the station in the slot was reached for the alert just given.
+struct ContactAsked {
+    static constexpr const char* kKind = "CONTACT-ASKED";
+    int slot = 0;
+    std::string station;
+    static void Fields(auto& e, auto&& field) {
+        field(e.slot);
+        field(e.station);
+    }
+};
+
+// "Y": the contact was made; "N": the station is not on frequency.
+struct ContactAnswered {
+    static constexpr const char* kKind = "CONTACT-ANSWERED";
+    std::string answer;
+    static void Fields(auto& e, auto&& field) { field(e.answer); }
 };
 
 struct PreviousCountGiven {
@@ -349,9 +385,10 @@ using JournalEvent =
                  TypedCallReplaced, CallLogged, StationGiven, CallScratched, TypingResumed,
                  CheckInConfirmed, TrafficTaken, NoTrafficTaken, CheckInClosed, ItemPassed,
                  ItemCancelled, StationDropped, CallCorrected, NameCorrected, QthCorrected,
-                 ItemCorrected, SlotRemoved, AlertGiven, AlertsCleared, PreviousCountGiven,
-                 LogSheetHeading, LogSheetLine, NoteStored, NoteRetyped, NoteDeleted, NotesCleared,
-                 StationAdded, StationFileSorted>;
+                 ItemCorrected, SlotRemoved, AlertGiven, AlertsCleared, AlertRowsBlanked,
+                 NotOnFrequency, ContactAsked, ContactAnswered, PreviousCountGiven, LogSheetHeading,
+                 LogSheetLine, NoteStored, NoteRetyped, NoteDeleted, NotesCleared, StationAdded,
+                 StationFileSorted>;
 
 // The name of the event's kind, as its line begins.
 const char* KindOf(const JournalEvent& event);
@@ -363,6 +400,10 @@ std::vector<std::string> FieldsOf(const JournalEvent& event);
 // missing, or no whole number where one stands. Fields past the kind's own are read past.
 std::optional<JournalEvent> EventOf(const std::string& kind, const std::vector<std::string>& fields,
                                     std::string& why);
+
+// What the operator did, as against the lines that open, head and close a net: a net with
+// none of it holds nothing worth keeping.
+bool IsOperatorAction(const JournalEvent& event);
 
 // A whole number of one to six digits, as every number in a journal field is written; false
 // for anything else.

@@ -261,3 +261,13 @@ std::optional<Moment> NetOpening(const JournalRead& journal) {
     if (!net || !std::holds_alternative<NetOpened>(net->event)) return std::nullopt;
     return net->at;
 }
+
+bool NothingWasDone(const JournalRead& journal) {
+    if (journal.status != JournalRead::Status::whole || !NetOpening(journal)) return false;
+    for (size_t i = 2; i < journal.lines.size(); ++i) {
+        std::string why;
+        const std::optional<JournalEntry> entry = EntryOf(journal.lines[i], journal.version, why);
+        if (!entry || IsOperatorAction(entry->event)) return false;
+    }
+    return true;
+}

@@ -94,3 +94,5 @@ JournalRead ReadJournal(std::string_view bytes);
 bool NetHasEnded(const JournalRead& journal);
 // When the net was opened, by its NET line; nothing when the journal opens no net.
 std::optional<Moment> NetOpening(const JournalRead& journal);
+// A whole journal of a net in which the operator did nothing (IsOperatorAction).
+bool NothingWasDone(const JournalRead& journal);

@@ -9,19 +9,23 @@ namespace {
 // NET.JNL, or another name when NET.JNL is not one of ours.
 std::string journalName = kJournalName;
 bool netOpen = false;
+bool operatorActed = false;     // since the net opened: a net in which nothing was done is not kept
 int version = kJournalVersion;  // the version the journal's lines are written in
 bool replaying = false;
 Moment replayed;  // the moment of the line being replayed
-bool flushing = false;
 // The journal is there and open to append to; until then a write makes it first.
 bool fileOpen = false;
 bool fileMade = false;
 Moment netOpened;  // when the net began, for its name in NETS/
 // The lines of the action under way, and of any before it that could not be written.
 std::vector<JournalLine> pending;
-// How many of them the last write that failed held: the next try waits for a new action.
+// How many of them the last write that failed held, and when it was tried: they are tried
+// again with the next action, or once the program has waited this long for a key.
 size_t triedAndFailed = 0;
+double lastTry = 0;
+constexpr double kSecondsBeforeTryingAgain = 2;
 JournalTroubleHandler trouble = nullptr;
+std::string troubleNow;  // the reason the journal cannot be written, or "" while it is
 
 std::string Reason(int code) {
     switch (code) {
@@ -52,20 +56,28 @@ int Write(const std::string& bytes) {
     return AppendDurably(bytes);
 }
 
+// The trouble is told when it begins, changes or ends, never at each try.
+void SayTrouble(const std::string& reason) {
+    if (reason == troubleNow) return;
+    const bool begins = troubleNow.empty();
+    troubleNow = reason;
+    RepeatWhileWaiting(reason.empty() ? 0 : kSecondsBeforeTryingAgain);
+    if (trouble != nullptr) trouble(reason, begins);
+}
+
 // Before the operator is shown the screen, the actions it shows done are on disk.
-// The warning of a failed write shows the screen itself, which would come back here.
 void FlushJournal() {
-    if (flushing || pending.size() == triedAndFailed) return;
+    if (pending.empty()) return;
+    if (pending.size() == triedAndFailed && SecondsElapsed() - lastTry < kSecondsBeforeTryingAgain)
+        return;
+    lastTry = SecondsElapsed();
     if (int code = Write(Encoded(pending)); code == 0) {
         pending.clear();
         triedAndFailed = 0;
+        SayTrouble("");
     } else {
         triedAndFailed = pending.size();
-        flushing = true;
-        struct Done {
-            ~Done() { flushing = false; }  // however the warning ends, the terminal lost too
-        } done;
-        if (trouble != nullptr) trouble(Reason(code));
+        SayTrouble(Reason(code));
     }
 }
 
@@ -82,10 +94,13 @@ void Open(const std::string& name, bool made, const Moment& opened, int inVersio
     netOpened = opened;
     version = inVersion;
     netOpen = true;
+    operatorActed = false;
     fileMade = made;
     fileOpen = false;
     pending.clear();
     triedAndFailed = 0;
+    // The trouble of a journal left before, if any, is not this one's.
+    SayTrouble("");
     BeforeEachWait(FlushJournal);
 }
 
@@ -101,6 +116,7 @@ void OpenNewNet(const std::string& name, const std::vector<std::string>& setting
 
 void ContinueNet(const std::string& name, const Moment& opened, int inVersion) {
     Open(name, true, opened, inVersion);
+    operatorActed = true;  // a journal holding nothing done is removed, not carried on
 }
 
 void EndNet() {
@@ -110,7 +126,9 @@ void EndNet() {
     const bool whole = pending.empty();
     LeaveNet();
     // A journal not all on disk stays, to be carried on.
-    if (whole) FileEndedNet(journalName, netOpened);
+    if (!whole) return;
+    if (!operatorActed && RemoveFile(journalName) == 0) return;
+    FileEndedNet(journalName, netOpened);
 }
 
 void LeaveNet() {
@@ -134,6 +152,7 @@ Moment Journal(const JournalEvent& event) {
     if (replaying) return replayed;
     const Moment now = MomentNow();
     if (netOpen) pending.push_back(LineOf(event, now));
+    operatorActed = operatorActed || IsOperatorAction(event);
     return now;
 }
 

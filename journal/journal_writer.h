@@ -15,8 +15,9 @@ void OpenNewNet(const std::string& name, const std::vector<std::string>& setting
 // A net carried on: its journal, of the version given and opened at the moment given, is
 // appended to from its end in its own version, so that every line of it reads alike.
 void ContinueNet(const std::string& name, const Moment& opened, int version);
-// The end line is written and the journal goes to NETS/, named after the net's start. A
-// journal that could not be written whole stays where it is, to be carried on.
+// The end line is written and the journal goes to NETS/, named after the net's start; a net
+// in which the operator did nothing is removed instead. A journal that could not be written
+// whole stays where it is, to be carried on.
 void EndNet();
 // The net is left as its journal has it on disk, to be carried on at the next start; lines
 // not written by now are dropped with the screen that would have shown them done.
@@ -34,8 +35,11 @@ void BeginReplay();
 void ReplayLineAt(const Moment& at);
 void EndReplay();
 
-// Written when the journal cannot be written: the reason in words, such as "DISK FULL".
-using JournalTroubleHandler = void (*)(const std::string& reason);
+// Told when the journal cannot be written, with the reason in words ("DISK FULL") and that
+// the trouble begins; again when the reason changes; and with "" once the lines are written,
+// or another journal is begun. Meanwhile the lines are tried again with each action and every
+// few seconds of a wait for a key. A net left in trouble stays so: its journal is not whole.
+using JournalTroubleHandler = void (*)(const std::string& reason, bool begins);
 void SetJournalTroubleHandler(JournalTroubleHandler handler);
 
 // The journal's name in NETS/ for a net that started at date (MM-DD-YYYY) and time.

@@ -11,6 +11,9 @@ constexpr int kLinesOnAPage = 50;
 
 double previous;
 int alert;
+std::vector<ShownAlert> alerts;
+std::string notOnFrequency;
+int contact;
 bool logBegun;
 int page;
 int linesOnPage;
@@ -19,6 +22,9 @@ int linesOnPage;
 
 const double& previousCount = previous;
 const int& alertRow = alert;
+const std::vector<ShownAlert>& shownAlerts = alerts;
+const std::string& itemNotOnFrequency = notOnFrequency;
+const int& contactSlot = contact;
 const bool& logSheetBegun = logBegun;
 const int& logPage = page;
 const int& logLinesOnPage = linesOnPage;
@@ -29,6 +35,9 @@ void StartConsoleState() {
     previous = 0;
     showFreeSpace = false;
     alert = kFirstAlertRow;
+    alerts.clear();
+    notOnFrequency.clear();
+    contact = 0;
     logBegun = false;
     page = 1;
     linesOnPage = 0;
@@ -42,15 +51,40 @@ void SetPreviousCount(double count) {
 }
 
 void ResetAlertRow() {
-    if (alert == kFirstAlertRow) return;
+    if (alert == kFirstAlertRow && alerts.empty() && notOnFrequency.empty()) return;
     Journal(AlertsCleared{});
     alert = kFirstAlertRow;
+    alerts.clear();
+    notOnFrequency.clear();
 }
 
 void AlertShown(int row, const std::string& text, const std::string& listedBy,
-                const std::string& listedFor) {
-    Journal(AlertGiven{row, text, listedBy, listedFor});
+                const std::string& listedFor, int colour) {
+    Journal(AlertGiven{row, text, listedBy, listedFor, colour});
     alert = row;
+    alerts.push_back({row, text, colour});
+}
+
+void ClearShownAlerts() {
+    if (alerts.empty() && notOnFrequency.empty()) return;
+    Journal(AlertRowsBlanked{});
+    alerts.clear();
+    notOnFrequency.clear();
+}
+
+void NotOnFrequencyShown(const std::string& item) {
+    Journal(NotOnFrequency{item});
+    notOnFrequency = item;
+}
+
+void ContactQuestionAsked(int slot) {
+    Journal(ContactAsked{slot, StationCall(CheckInList[slot].call)});
+    contact = slot;
+}
+
+void ContactQuestionAnswered(bool established) {
+    Journal(ContactAnswered{established ? "Y" : "N"});
+    contact = 0;
 }
 
 void LogSheetHeadingPrinted() {

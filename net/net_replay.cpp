@@ -153,10 +153,29 @@ Operation Replay(const SlotRemoved& e) {
 
 Operation Replay(const AlertGiven& e) {
     if (e.row < 17 || e.row > 22) return kNone;
-    return [&e] { AlertShown(e.row, e.text, e.listedBy, e.listedFor); };
+    return [&e] { AlertShown(e.row, e.text, e.listedBy, e.listedFor, e.colour.value_or(0)); };
 }
 
 Operation Replay(const AlertsCleared&) { return ResetAlertRow; }
+
+Operation Replay(const AlertRowsBlanked&) { return ClearShownAlerts; }
+
+// What the matching of a new traffic item shows on the check-in's screen.
+Operation Replay(const NotOnFrequency& e) {
+    if (!CheckInIsConfirmed()) return kNone;
+    return [&e] { NotOnFrequencyShown(e.item); };
+}
+
+Operation Replay(const ContactAsked& e) {
+    if (!CheckInIsConfirmed() || contactSlot != 0 || e.slot < 1 || e.slot >= currentSlot)
+        return kNone;
+    return [&e] { ContactQuestionAsked(e.slot); };
+}
+
+Operation Replay(const ContactAnswered& e) {
+    if (contactSlot == 0 || (e.answer != "Y" && e.answer != "N")) return kNone;
+    return [&e] { ContactQuestionAnswered(e.answer == "Y"); };
+}
 
 Operation Replay(const PreviousCountGiven& e) {
     if (e.count > 9999) return kNone;

@@ -20,6 +20,8 @@ Moment MomentOf(const LocalTime& t) {
 
 Moment Now() { return MomentOf(theClock->Now()); }
 
+double SecondsElapsed() { return theClock->Elapsed(); }
+
 double Timer() {
     LocalTime now = theClock->Now();
     return now.hour * 3600.0 + now.minute * 60.0 + now.second + now.millisecond / 1000.0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,14 @@ void BeforeEachWait(void (*task)());
 // Text on a row, in its colours, for a number of seconds; then the row, the cursor and the
 // colours are as they were.
 void ShowPassingNotice(int row, int column, std::string_view text, int colour, double seconds);
+// Text on a row that the operator sees over whatever the program draws there, on every
+// screen, until it is taken away; the screen the program draws is not changed by it, so
+// nothing waits on it and nothing is lost under it.
+void ShowStandingNotice(int row, int column, std::string_view text, int colour);
+void TakeAwayStandingNotice();
+// While a program waits for a key, the task of BeforeEachWait runs again every so many
+// seconds; 0, the start, runs it only as each wait begins.
+void RepeatWhileWaiting(double seconds);
 // The PC equipment byte: bits 4 and 5 both set mean a monochrome display.
 int EquipmentByte();
 
@@ -75,6 +84,8 @@ std::string ReadKey();
 std::string AwaitKey();
 // A reply stops at the end of the row it starts on: a key past it gets the warning beep.
 std::string ReadLine(const std::string& prompt, bool showQuestionMark = true);
+// As ReadLine with its question mark, where Escape gives the question up at once: no reply.
+std::optional<std::string> ReadLineOrEscape(const std::string& prompt);
 
 // Keys as ReadKey returns them.
 const std::string kEnter = "\r";
@@ -156,6 +167,9 @@ struct Moment {
 Moment MomentOf(const LocalTime& time);
 Moment Now();    // date, time and offset from one reading of the clock
 double Timer();  // seconds since midnight
+// Seconds on a clock that only runs forward, from an arbitrary start: for how long something
+// has lasted, whatever happens to the time of day meanwhile.
+double SecondsElapsed();
 void Delay(double seconds);
 
 // ---- Sound --------------------------------------------------------------------------------
@@ -229,7 +243,8 @@ void AbandonFile();
 // An advisory lock that keeps the named file for this program for the rest of the run, so
 // that a second program cannot rewrite it without what this one adds, whatever name it
 // knows the file by. False when another program holds it. What killed rewrites of the file
-// left behind is removed.
+// left behind is removed. A name that stands for no plain file takes no lock and is true:
+// its open refuses it.
 bool LockFile(const std::string& name);
 // For the tests: once file writes have taken afterBytes more bytes, the next write fails
 // with errnum (ENOSPC, EIO ...), once.

@@ -7,6 +7,7 @@
 namespace {
 
 void (*beforeWait)() = nullptr;
+double repeatEvery = 0;  // seconds
 
 void PresentForKey() {
     BeforeWaiting();
@@ -16,6 +17,8 @@ void PresentForKey() {
 }  // namespace
 
 void BeforeEachWait(void (*task)()) { beforeWait = task; }
+
+void RepeatWhileWaiting(double seconds) { repeatEvery = seconds; }
 
 void BeforeWaiting() {
     if (beforeWait != nullptr) beforeWait();
@@ -34,12 +37,21 @@ std::string AwaitKey() {
     std::string key;
     // A wait that ends without a key (the window resized) has the device show the screen
     // again itself.
-    while (key.empty()) key = theDevice->PollKey(kWaitForKey);
+    for (;;) {
+        const bool repeating = repeatEvery > 0;
+        key = theDevice->PollKey(repeating ? static_cast<int>(repeatEvery * 1000) : kWaitForKey);
+        if (!key.empty()) break;
+        if (repeating) PresentForKey();
+    }
     WaitEnded();
     return key;
 }
 
-std::string ReadLine(const std::string& prompt, bool showQuestionMark) {
+namespace {
+
+// Escape either empties the reply or, when it leaves, gives the question up.
+std::optional<std::string> ReadReply(const std::string& prompt, bool showQuestionMark,
+                                     bool escapeLeaves) {
     PrintText(prompt);
     if (showQuestionMark) PrintText("? ");
 
@@ -57,11 +69,15 @@ std::string ReadLine(const std::string& prompt, bool showQuestionMark) {
     };
 
     ShowCursor(true);
+    bool givenUp = false;
     for (;;) {
         std::string key = AwaitKey();
         if (key == kEnter) break;
         if (key == kBackspace || key == ExtendedKey(kLeft)) {
             if (!reply.empty()) eraseLast();
+        } else if (key == kEscape && escapeLeaves) {
+            givenUp = true;
+            break;
         } else if (key == kEscape) {
             while (!reply.empty()) eraseLast();
         } else if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32) {
@@ -75,7 +91,18 @@ std::string ReadLine(const std::string& prompt, bool showQuestionMark) {
     }
     ShowCursor(false);
     NewLine();
+    if (givenUp) return std::nullopt;
     return ReplyItem(reply);
+}
+
+}  // namespace
+
+std::string ReadLine(const std::string& prompt, bool showQuestionMark) {
+    return *ReadReply(prompt, showQuestionMark, false);
+}
+
+std::optional<std::string> ReadLineOrEscape(const std::string& prompt) {
+    return ReadReply(prompt, true, true);
 }
 
 std::string ExtendedKey(int scanCode) { return std::string(1, '\0') + static_cast<char>(scanCode); }

@@ -8,6 +8,12 @@ namespace {
 
 ScreenBuffer screen;
 bool screenChanged = true;
+// A notice that stands over what the program draws, on the screen the operator sees.
+struct StandingNotice {
+    int row = 0, column = 0;  // row 0: none
+    std::string text;
+    int colour = 0;
+} notice;
 int foreground = 7;
 int background = 0;
 
@@ -43,6 +49,7 @@ void StartScreen() {
     foreground = 7;
     background = 0;
     screen = ScreenBuffer{};
+    notice = StandingNotice{};
     screenChanged = true;
     // The first line a program writes is shown at once.
     lastShown = MillisecondsNow() - kPresentationInterval;
@@ -64,7 +71,19 @@ void ShowCursor(bool visible) {
 
 void PresentIfChanged() {
     if (!screenChanged) return;
-    theDevice->Present(screen);
+    if (notice.row == 0) {
+        theDevice->Present(screen);
+    } else {
+        // On the background the program drew there.
+        ScreenBuffer shown = screen;
+        Cell* cell = &shown.cells[notice.row - 1][notice.column - 1];
+        for (unsigned char ch : notice.text) {
+            cell->ch = ch;
+            cell->fg = static_cast<unsigned char>(notice.colour);
+            ++cell;
+        }
+        theDevice->Present(shown);
+    }
     screenChanged = false;
 }
 
@@ -128,8 +147,20 @@ void NewLine() {
 
 int EquipmentByte() { return theDevice->EquipmentByte(); }
 
+void ShowStandingNotice(int row, int column, std::string_view text, int colour) {
+    // Kept off the row's last column, as every notice is.
+    notice = {row, column, std::string(text.substr(0, std::max(0, kColumns - column))), colour};
+    screenChanged = true;
+}
+
+void TakeAwayStandingNotice() {
+    if (notice.row == 0) return;
+    notice = StandingNotice{};
+    screenChanged = true;
+}
+
 void ShowPassingNotice(int row, int column, std::string_view text, int colour, double seconds) {
-    Cell (&cells)[kColumns] = screen.cells[row - 1];
+    Cell(&cells)[kColumns] = screen.cells[row - 1];
     Cell saved[kColumns];
     std::copy(std::begin(cells), std::end(cells), saved);
     const int cursorRow = screen.cursorRow, cursorColumn = screen.cursorColumn;

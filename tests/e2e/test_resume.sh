@@ -43,7 +43,7 @@ eventually console_gone || fail "the console kept running after its window was k
 rm -f "$E2E_META/exit.status"
 e2e_start "$TALLYRIG"
 E2E_TIMEOUT=$((E2E_TIMEOUT + 10)) wait_for "A NET WAS IN PROGRESS WHEN THE PROGRAM LAST STOPPED:"
-expect_at 12 18 "5 CHECK-INS, THE LAST AT "
+expect_at 12 11 "YOUR COUNT WAS 5; THE LAST CHECK-IN AT "
 expect_at 16 21 "DO YOU WISH TO CONTINUE THAT NET (Y/N)?"
 type_text y
 wait_for "ENTER CALL?"

@@ -286,32 +286,63 @@ TEST(EditEntry, SeveralMatchesAskForTheSlotNumber) {
     s.expectRow(23, 35, "YOUR COUNT:  4 ");
 }
 
-TEST(EditEntry, TheNumberMayNameAnySlotInUseAndNothingElse) {
+// The question names the first and the last slot listed, and only a listed slot is taken.
+TEST(EditEntry, TheNumberMustNameAListedSlot) {
     Scenario s;
     s.stationFile(kStations).start();
-    CheckInKnown(s, "QQ1ABC");
     CheckInKnown(s, "QQ2DEF");
+    CheckInKnown(s, "QQ1ABC", {"ONE", "TWO"});
+    for (int n = 4; n <= 12; ++n) CheckInNew(s, "QR" + std::to_string(n) + "NEW", "OP", "LAKE");
     CheckInKnown(s, "QQ1ABC");
     s.alt('E').type("ABC").enter();
-    s.expectRow(5, 1, " 1 ");
-    s.expectRow(6, 1, " 3 ");
-    s.expectRow(19, 20, "WHICH NUMBER DO YOU WISH TO EDIT ( 1  -  2 )? ");
+    s.expectRow(5, 1, " 2         QQ1ABC ");
+    s.expectRow(6, 1, " 3         QQ1ABC+ ");
+    s.expectRow(7, 1, " 13        QQ1ABC ");
+    s.expectRow(19, 20, "WHICH NUMBER DO YOU WISH TO EDIT ( 2  -  13 )? ");
     s.takeSounds();
-    for (const char* refused : {"0", "4", "250", "X", "1.5", "-1"}) {
+    for (const char* refused : {"4", "1", "12", "14", "0", "250", "X", "1.5", "-1"}) {
         s.type(refused).enter();
         EXPECT_EQ(s.takeSounds(), kWarningBeep) << refused;
-        s.expectRow(19, 20, "WHICH NUMBER DO YOU WISH TO EDIT ( 1  -  2 )?  ");
-        EXPECT_EQ(s.text(19, 67, 14), std::string(14, ' ')) << refused;
+        s.expectRow(19, 20, "WHICH NUMBER DO YOU WISH TO EDIT ( 2  -  13 )?  ");
+        EXPECT_EQ(s.text(19, 68, 13), std::string(13, ' ')) << refused;
     }
-    s.type("2").enter();  // not listed, but a slot in use
-    s.expectRow(5, 12, "QQ2DEF     BOB");
+    s.type("13").enter();
+    s.expectRow(5, 1, "           QQ1ABC     ANNA ");
+    s.type("2").type("ANNIE").enter().enter();
+    EXPECT_EQ(CheckInList[13].name, "ANNIE");
+    EXPECT_EQ(CheckInList[2].name, "ANNA");
+    EXPECT_EQ(CheckInList[4].name, "OP");
+    s.alt('E').type("ABC").enter().type("3").enter();
+    s.expectRow(5, 1, "           QQ1ABC+    ANNA ");
     s.escape();
-    ExpectMainScreen(s);
-    s.alt('E').type("ABC").enter().type("3").enter().type("2").type("ANNIE").enter().enter();
-    EXPECT_EQ(CheckInList[3].name, "ANNIE");
-    EXPECT_EQ(CheckInList[1].name, "ANNA");
     s.alt('E').type("ABC").enter().enter();  // an empty reply leaves
     ExpectMainScreen(s);
+}
+
+// A corrected field is written over the slot's row, which keeps nothing of the old one: not
+// the end of a longer item, nor the last column of the row when the fields now start a row
+// lower. Each stands while the alert of its correction waits for a key.
+TEST(EditEntry, ACorrectionLeavesNothingOfTheOldRow) {
+    const std::string item = "FOR SPRINGDALE AND OAKDALE";  // columns 55 to 80
+    const struct {
+        const char* field;
+        const char* reply;
+        std::string row5;
+    } cases[] = {
+        {"4", "springdale", " 2         QQ9XYZ     DORA          WESTTOWN        SPRINGDALE"},
+        {"1", "qq9xyz/ab12", "           QQ9XYZ/AB12"},
+    };
+    for (const auto& c : cases) {
+        Scenario s;
+        s.stationFile(kStations).start();
+        CheckInKnown(s, "QQ2DEF", {"B12"});
+        CheckInKnown(s, "QQ9XYZ", {item});
+        s.alt('E').type("XYZ").enter();
+        s.expectRow(5, 55, item);
+        s.type(c.field).type(c.reply).enter();
+        s.expectRow(23, 28, "HIT ANY KEY TO CONTINUE");
+        EXPECT_EQ(s.row(5), c.row5 + std::string(80 - c.row5.size(), ' ')) << c.field;
+    }
 }
 
 TEST(EditEntry, OneMatchGoesStraightToTheFieldQuestion) {

@@ -5,6 +5,7 @@
 #include "checkin/call_entry.h"
 #include "harness/list_fixture.h"
 #include "harness/scenario.h"
+#include "journal/journal_format.h"
 #include "net/console_state.h"
 #include "stationtools/station_file.h"
 
@@ -176,6 +177,61 @@ TEST(NewStation, IsFoundByItsNextCheckInAndCountsOnce) {
     EXPECT_EQ(CheckInList[2].call, "QQ2XYZ");
     EXPECT_EQ(currentSlot, 3);
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), "QQ2XYZ,BOB,SOUTH\r\n");
+}
+
+// A call mistyped so that the station file does not know it is given up with Escape at the
+// name or at the QTH, typed or not: nothing is stored, and the call waits in its batch as
+// after "M", killed and carried on or not, until it is corrected.
+TEST(NewStation, EscapeAtTheNameOrTheQthStoresNothingAndTheCallWaitsInItsBatch) {
+    std::string afterMore;
+    {
+        Scenario s;
+        s.stationFile(kStations).start();
+        s.type("KB1ABX").enter().type("DEF").enter().enter();
+        s.type("M").enter();
+        afterMore = s.screenText();
+    }
+    for (const char* typed : {"", "ev", "eve\rla", "\rla"}) {
+        for (const bool killed : {false, true}) {
+            SCOPED_TRACE(std::string(typed) + (killed ? ", killed" : ""));
+            Scenario s;
+            s.stationFile(kStations).start();
+            s.type("KB1ABX").enter().type("DEF").enter().enter().enter();
+            s.expectRow(8, 22, "WHAT IS THE NAME? ");
+            s.type(typed).escape();
+            EXPECT_EQ(s.screenText(), afterMore);
+            s.expectRow(23, 35, "YOUR COUNT:  2 ");
+            EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), StationFileBytes());
+            EXPECT_EQ(StationCount(), 7);
+            const JournalRead journal = ReadJournal(s.fileBytes("NET.JNL"));
+            ASSERT_FALSE(journal.lines.empty());
+            EXPECT_EQ(journal.lines.back().kind, "MORE");
+            EXPECT_EQ(CheckInList[1].name, "");
+            EXPECT_EQ(CheckInList[1].qth, "");
+            if (killed) {
+                s.killAndStartAgain().continueNet('Y');
+                EXPECT_EQ(s.screenText(), afterMore);
+            }
+            EXPECT_EQ(CheckInList[1].scratchCall, "KB1ABX");
+            EXPECT_EQ(pendingStart, 1);
+            EXPECT_EQ(currentSlot, 3);
+
+            s.enter();
+            s.expectRow(2, 25, "KB1ABX ");
+            s.type("kb1abc").enter().type("eve").enter().type("lake").enter();
+            s.expectRow(2, 25, "KB1ABC, EVE IN LAKE ");
+            s.enter();
+            s.expectRow(2, 25, "QQ2DEF, BOB IN SOUTHTOWN ");
+            CompleteWithoutTraffic(s);
+            s.expectRow(23, 35, "YOUR COUNT:  2 ");
+            EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), StationFileBytes() + "KB1ABC,EVE,LAKE\r\n");
+            EXPECT_EQ(CheckInList[1].call, "KB1ABC");
+            EXPECT_EQ(CheckInList[1].name, "EVE");
+            EXPECT_EQ(CheckInList[2].call, "QQ2DEF");
+            EXPECT_EQ(currentSlot, 3);
+            EXPECT_TRUE(s.takeSounds().empty());
+        }
+    }
 }
 
 TEST(NewStation, ARepeatedCheckInCountsOnceWhateverItsEarlierSlotShows) {

@@ -215,7 +215,7 @@ TEST(JournalKill, AtTheSecondCheckInOfABatchTheFirstIsKeptAndTheSecondWaits) {
     s.enter().type("DAYTON").enter().enter();
     s.expectRow(2, 25, "QQ2ABC, NAME2 IN TOWN2");
     s.killAndStartAgain();
-    s.expectRow(12, 19, "1 CHECK-IN, THE LAST AT 19:30 ON 12-20-2026.");
+    s.expectRow(12, 11, "YOUR COUNT WAS 2; THE LAST CHECK-IN AT 19:30 ON 12-20-2026.");
     EXPECT_EQ(s.row(14), std::string(80, ' ')) << "no line of the journal is left unused";
     s.continueNet('Y');
     s.expectRow(23, 35, "YOUR COUNT:  2 ");
@@ -522,17 +522,43 @@ TEST_F(JournalKillPoints, TheScriptedNetTakesEveryKindOfActionEachInOneWrite) {
     std::set<std::string> kinds;
     for (const JournalLine& line : journal.lines) kinds.insert(line.kind);
     // Every kind of line the console writes.
-    const std::set<std::string> everyKind = {"JOURNAL",        "NET",           "LOG-HEADING",
-                                             "LOG-LINE",       "TYPED",         "COMPLETING",
-                                             "BEGIN",          "TYPED-AS",      "LOGGED-AS",
-                                             "STATION",        "NEW-STATION",   "SCRATCHED",
-                                             "MORE",           "CONFIRMED",     "TRAFFIC",
-                                             "NO-TRAFFIC",     "CHECKED-IN",    "PASSED",
-                                             "CANCELLED",      "DROPPED",       "CALL-CORRECTED",
-                                             "NAME-CORRECTED", "QTH-CORRECTED", "TRAFFIC-CORRECTED",
-                                             "REMOVED",        "ALERT",         "ALERTS-CLEARED",
-                                             "PREVIOUS-COUNT", "NOTE",          "NOTE-RETYPED",
-                                             "NOTE-DELETED",   "NOTES-CLEARED", "SORTED"};
+    const std::set<std::string> everyKind = {"JOURNAL",
+                                             "NET",
+                                             "LOG-HEADING",
+                                             "LOG-LINE",
+                                             "TYPED",
+                                             "COMPLETING",
+                                             "BEGIN",
+                                             "TYPED-AS",
+                                             "LOGGED-AS",
+                                             "STATION",
+                                             "NEW-STATION",
+                                             "SCRATCHED",
+                                             "MORE",
+                                             "CONFIRMED",
+                                             "TRAFFIC",
+                                             "NO-TRAFFIC",
+                                             "CHECKED-IN",
+                                             "PASSED",
+                                             "CANCELLED",
+                                             "DROPPED",
+                                             "CALL-CORRECTED",
+                                             "NAME-CORRECTED",
+                                             "QTH-CORRECTED",
+                                             "TRAFFIC-CORRECTED",
+                                             "REMOVED",
+                                             "ALERT",
+                                             "ALERTS-CLEARED",
+                                             "PREVIOUS-COUNT",
+                                             "NOTE",
+                                             "NOTE-RETYPED",
+                                             "NOTE-DELETED",
+                                             "NOTES-CLEARED",
+                                             "SORTED",
+                                             "ALERT-ROWS-BLANKED",
+                                             "NOT-ON-FREQUENCY",
+                                             "CONTACT-ASKED",
+                                             "CONTACT-ANSWERED"};
     EXPECT_EQ(kinds, everyKind);
     ExpectEachLineWrittenAgainTheSame(record.journal);
     EXPECT_NE(record.logSheet.find("Page  2"), std::string::npos) << record.logSheet;

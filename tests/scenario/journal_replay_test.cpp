@@ -27,7 +27,7 @@ TEST(JournalReplay, RefusesACallTypedWhileTheNextOfTheBatchWaits) {
     s.stationFile({"QQ1ABC,ANNA,NORTHTOWN", "QQ2DEF,BOB,SOUTHTOWN", "QQ3GHI,EVA,NORTHTOWN"});
     s.writeFile("NET.CFG", " 1 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n").writeFile("NET.JNL", journal);
     s.startAtTitle().passTitle();
-    s.expectRow(12, 19, "1 CHECK-IN, THE LAST AT 19:42 ON 12-20-2026.");
+    s.expectRow(12, 11, "YOUR COUNT WAS 2; THE LAST CHECK-IN AT 19:42 ON 12-20-2026.");
     s.expectRow(14, 11, "1 LINE OF ITS JOURNAL COULD NOT BE USED: SEE NET.JNL.DAMAGED");
     EXPECT_EQ(s.fileBytes("NET.JNL.DAMAGED"), journal);
     EXPECT_EQ(s.fileBytes("NET.JNL"), good);

@@ -80,7 +80,7 @@ TEST(Resume, AKilledNetComesBackAsItWas) {
 
     s.killAndStartAgain();
     s.expectRow(10, 15, "A NET WAS IN PROGRESS WHEN THE PROGRAM LAST STOPPED:");
-    s.expectRow(12, 18, "3 CHECK-INS, THE LAST AT 19:30 ON 12-20-2026.");
+    s.expectRow(12, 11, "YOUR COUNT WAS 5; THE LAST CHECK-IN AT 19:30 ON 12-20-2026.");
     s.expectRow(16, 21, "DO YOU WISH TO CONTINUE THAT NET (Y/N)?");
     s.expectColour(10, 15, kYellow, kBlue);
     EXPECT_EQ(s.row(14), std::string(80, ' '));
@@ -107,7 +107,7 @@ TEST(Resume, ANetOfTheFirstVersionGoesOnInThatVersion) {
     s.writeFile("NET.CFG", " 1 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n").writeFile("NET.JNL", journal);
     s.device.clock.Set({2026, 12, 20, 20, 5, 0, 0});
     s.startAtTitle().passTitle();
-    s.expectRow(12, 18, "22 CHECK-INS, THE LAST AT 20:00 ON 12-20-2026.");
+    s.expectRow(12, 11, "YOUR COUNT WAS 21; THE LAST CHECK-IN AT 20:00 ON 12-20-2026.");
     s.type("Y");
     s.expectRow(23, 35, "YOUR COUNT:  21 ");
     CheckInKnown(s, "QQ3GHI", {"RADIOGRAM 80"});
@@ -129,11 +129,92 @@ TEST(Resume, ANetOfTheFirstVersionGoesOnInThatVersion) {
         << report;
 }
 
+// Every cell as the operator sees it, colours too.
+std::string Cells(Scenario& s) {
+    std::string cells;
+    for (int row = 1; row <= 25; ++row)
+        for (int column = 1; column <= 80; ++column) {
+            const Cell c = s.cell(row, column);
+            cells += {static_cast<char>(c.ch), static_cast<char>(c.fg), static_cast<char>(c.bg)};
+        }
+    return cells;
+}
+
+// Killed on the traffic screen, a check-in is carried on on the screen that stood: its items,
+// a passed one too, its alerts, the item that named nobody, and the contact question, whose
+// answer then does what it would have done.
+TEST(Resume, TheTrafficScreenComesBackAsItStood) {
+    using Script = void (*)(Scenario&);
+    const struct {
+        const char* what;
+        Script upToTheKill;
+        Script after;
+    } cases[] = {
+        {"an alert for the station checking in",
+         [](Scenario& s) {
+             CheckInKnown(s, "QQ1ABC", {"3GHI"});
+             s.type("QQ3GHI").enter().enter().enter();
+         },
+         [](Scenario& s) { s.type("RADIO 9").enter().enter(); }},
+        {"an item that names no station",
+         [](Scenario& s) { s.type("QQ1ABC").enter().enter().enter().type("RADIO 9").enter(); },
+         [](Scenario& s) { s.enter(); }},
+        {"the contact question",
+         [](Scenario& s) {
+             CheckInKnown(s, "QQ2DEF");
+             s.type("QQ1ABC").enter().enter().enter().type("2DEF").enter();
+         },
+         [](Scenario& s) { s.type("Y").enter(); }},
+        {"the contact question answered N",
+         [](Scenario& s) {
+             CheckInKnown(s, "QQ2DEF");
+             s.type("QQ1ABC").enter().enter().enter().type("2DEF").enter();
+         },
+         [](Scenario& s) { s.type("N").enter(); }},
+        {"an item passed",
+         [](Scenario& s) {
+             CheckInKnown(s, "QQ2DEF");
+             s.type("QQ1ABC").enter().enter().enter().type("2DEF").enter().type("Y");
+         },
+         [](Scenario& s) { s.type("RADIO 9").enter().enter(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string screen, cells;
+        NetOnScreen net;
+        {
+            Scenario stood;
+            stood.stationFile(kStations).start();
+            c.upToTheKill(stood);
+            screen = stood.screenText();
+            cells = Cells(stood);
+            c.after(stood);
+            net = ReadNet(stood);
+        }
+        Scenario killed;
+        killed.stationFile(kStations).start();
+        c.upToTheKill(killed);
+        // Carried on at once: the clock stands where it stood at the kill.
+        const LocalTime at = killed.device.clock.Now();
+        killed.killAndStartAgain();
+        killed.device.clock.Set(at);
+        killed.continueNet('Y');
+        EXPECT_EQ(killed.screenText(), screen);
+        EXPECT_EQ(Cells(killed), cells) << "a colour differs";
+        c.after(killed);
+        ExpectMainScreen(killed);
+        EXPECT_EQ(ReadNet(killed), net);
+    }
+}
+
 TEST(Resume, AKillWhileTrafficIsTakenGoesOnWithTheNextItem) {
     Scenario s;
     s.stationFile(kStations).start();
     s.type("QQ2DEF").enter().enter().enter().type("ONE").enter().type("TWO").enter();
-    s.killAndStartAgain().continueNet('Y');
+    s.killAndStartAgain();
+    // The check-in under way counts, as the screen counts it.
+    s.expectRow(12, 11, "YOUR COUNT WAS 1; THE LAST CHECK-IN AT 19:30 ON 12-20-2026.");
+    s.continueNet('Y');
     s.expectRow(2, 25, "QQ2DEF, BOB IN SOUTHTOWN");
     s.expectRow(8, 20, "WHAT IS THE TRAFFIC? (IF NONE - PRESS ENTER)");
     s.expectRow(11, 30, " 1 ONE");
@@ -153,7 +234,7 @@ TEST(Resume, ACallNotYetConfirmedWaitsInItsBatch) {
     s.stationFile(kStations).start();
     s.type("QQ1ABC").enter().type("QQ2DEF").enter().enter();  // on QQ1ABC's confirmation
     s.killAndStartAgain();
-    s.expectRow(12, 13, "NO CHECK-INS YET; THE NET BEGAN AT 19:30 ON 12-20-2026.");
+    s.expectRow(12, 13, "YOUR COUNT WAS 2; THE NET BEGAN AT 19:30 ON 12-20-2026.");
     s.type("Y");
     ExpectMainScreen(s);
     s.expectRow(23, 35, "YOUR COUNT:  2 ");
@@ -254,9 +335,44 @@ TEST(NetEnd, NoClosesTheNetAndANewOneBegins) {
     EXPECT_EQ(LastLineKind(s.fileBytes("NETS/2026-12-20-1930.JNL")), "END");
     EXPECT_EQ(LastLineKind(s.fileBytes("NET.JNL")), "NET");
     // Two nets that began in one minute.
+    CheckInKnown(s, "QQ2DEF");
     s.key("\x11");
     EXPECT_EQ(FilesIn(s.directory + "/NETS"),
               (std::vector<std::string>{"2026-12-20-1930-2.JNL", "2026-12-20-1930.JNL"}));
+}
+
+// A start and a quit with nothing between: no net to keep, nor one to offer at the next start.
+TEST(NetEnd, ANetInWhichNothingWasDoneIsNotKept) {
+    const struct {
+        const char* what;
+        const char* configuration;
+        std::vector<std::string> keys;
+    } cases[] = {
+        {"a quit", " 1 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n", {ExtendedKey(16), "Y"}},
+        {"Alt-W after the log sheet's heading",
+         " 1 \r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n",
+         {" ", ExtendedKey(17)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scenario s;
+        s.writeFile("NET.CFG", c.configuration);
+        s.stationFile(kStations).start();
+        ASSERT_TRUE(s.fileExists("NET.JNL"));
+        for (const std::string& key : c.keys) s.key(key);
+        ASSERT_TRUE(s.ended());
+        EXPECT_FALSE(s.fileExists("NET.JNL"));
+        EXPECT_FALSE(s.fileExists("NETS"));
+    }
+    // Nor is a journal that holds no net, or one in which nothing was done, offered.
+    for (const std::string& journal :
+         {std::string(), TestJournal().Bytes(), TestJournal().Add(LogSheetHeading{}).Bytes()}) {
+        Scenario s;
+        s.writeFile("NET.JNL", journal);
+        s.stationFile(kStations).start();
+        ExpectMainScreen(s);
+        EXPECT_EQ(ReadJournal(s.fileBytes("NET.JNL")).lines.size(), 2u) << "a new net's";
+    }
 }
 
 // ---- Damaged and foreign journals --------------------------------------------------------------
@@ -274,7 +390,7 @@ TEST(DamagedJournal, IsCarriedOnUpToTheDamageAndSetAside) {
     s.writeFile("NET.JNL", damaged);
 
     s.startAtTitle().passTitle();
-    s.expectRow(12, 19, "1 CHECK-IN, THE LAST AT 19:30 ON 12-20-2026.");
+    s.expectRow(12, 11, "YOUR COUNT WAS 1; THE LAST CHECK-IN AT 19:30 ON 12-20-2026.");
     s.expectRow(14, 8, "");
     EXPECT_NE(s.row(14).find("LINES OF ITS JOURNAL COULD NOT BE USED: SEE NET.JNL.DAMAGED"),
               std::string::npos)
@@ -345,7 +461,14 @@ TEST(ForeignJournal, APipeIsLeftAloneAndALinkIsFollowed) {
 
 // ---- A journal that cannot be written -----------------------------------------------------------
 
-TEST(JournalTrouble, AWarningForThreeSecondsAndNothingLostOnceItCanBeWritten) {
+// The warning the operator sees on row 24, over the screen the program draws, and where.
+struct Warning {
+    std::string text;
+    int column;
+};
+Warning ShownWarning(const std::string& text) { return {text, (80 - Len(text)) / 2 + 1}; }
+
+TEST(JournalTrouble, AWarningStandsOnRow24WhileItLastsAndNoKeyWaitsOnIt) {
     const struct {
         int errnum;
         const char* warning;
@@ -359,25 +482,87 @@ TEST(JournalTrouble, AWarningForThreeSecondsAndNothingLostOnceItCanBeWritten) {
         Scenario s;
         s.stationFile(kStations).start();
         const std::string row24 = s.row(24);
-        // Twice in a row the write fails: the warning comes each time, and the net goes on.
-        for (const char* call : {"QQ1ABC", "QQ2DEF"}) {
+        const Warning warning = ShownWarning(c.warning);
+        // Twice in a row the write fails: the warning comes with a beep, once, and stays.
+        for (const bool first : {true, false}) {
             InjectJournalWriteFailure(0, c.errnum);
-            const size_t pauses = s.device.pauseScreens.size();
-            s.type(call).enter();
-            ASSERT_EQ(s.device.pauseScreens.size(), pauses + 1);
-            const int column = (80 - Len(c.warning)) / 2 + 1;
-            EXPECT_EQ(PausedText(s, 24, column, Len(c.warning)), c.warning);
-            EXPECT_EQ(s.pauseScreen().cells[23][column - 1].fg, kYellow + kBlink);
-            EXPECT_EQ(s.device.clock.sleeps.back(), 3);
-            EXPECT_EQ(s.row(24), row24);
+            const size_t waits = s.device.clock.sleeps.size();
+            s.type(first ? "QQ1ABC" : "QQ2DEF").enter();
+            const std::vector<SoundMade> beep = {{2000, 1}};
+            EXPECT_EQ(s.takeSounds(), first ? beep : std::vector<SoundMade>{});
+            // No wait but the beep's.
+            EXPECT_EQ(s.device.clock.sleeps.size(), waits + (first ? 1 : 0));
+            const ScreenBuffer& shown = s.device.presented;
+            EXPECT_EQ(RowOf(shown, 24).substr(warning.column - 1, warning.text.size()),
+                      warning.text);
+            EXPECT_EQ(shown.cells[23][warning.column - 1].fg, kYellow + kBlink);
+            EXPECT_EQ(s.row(24), row24) << "the program's own screen is as it was";
             EXPECT_EQ(s.cursorRow(), 10 + scratchRow);
         }
         EXPECT_EQ(ReadJournal(s.fileBytes("NET.JNL")).lines.size(), 2u);
+        // The next action is written, with those before it, and the warning goes.
         s.type("QQ3GHI").enter();
         EXPECT_EQ(ReadJournal(s.fileBytes("NET.JNL")).lines.size(), 5u);
+        EXPECT_EQ(RowOf(s.device.presented, 24), row24);
+        EXPECT_EQ(s.takeSounds(), std::vector<SoundMade>{});
         s.killAndStartAgain().continueNet('Y');
         s.expectRow(23, 35, "YOUR COUNT:  3 ");
     }
+}
+
+// Lines not written are tried again every two seconds of a wait for a key: a stop soon after
+// the trouble ends loses nothing, whether the program waits on its main screen or at a reply.
+TEST(JournalTrouble, TheLinesNotWrittenAreTriedAgainWhileTheProgramWaits) {
+    const struct {
+        const char* where;
+        size_t linesKept;  // once they are written
+        void (*act)(Scenario&);
+    } cases[] = {
+        {"the main screen", 3, [](Scenario& s) { s.type("QQ1ABC").enter(); }},
+        {"a reply line", 7,
+         [](Scenario& s) {
+             s.type("QQ1ABC").enter();
+             InjectJournalWriteFailure(0, ENOSPC);
+             s.enter();  // the batch completed: its call is asked for, on a reply line
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        Scenario s;
+        s.stationFile(kStations).start();
+        const std::string row24 = RowOf(s.device.presented, 24);
+        InjectJournalWriteFailure(0, ENOSPC);
+        c.act(s);
+        const size_t before = ReadJournal(s.fileBytes("NET.JNL")).lines.size();
+        EXPECT_LT(before, c.linesKept);
+        EXPECT_NE(RowOf(s.device.presented, 24), row24);
+        s.wait(1);
+        EXPECT_EQ(ReadJournal(s.fileBytes("NET.JNL")).lines.size(), before);
+        s.wait(2);
+        EXPECT_EQ(ReadJournal(s.fileBytes("NET.JNL")).lines.size(), c.linesKept);
+        EXPECT_EQ(RowOf(s.device.presented, 24), row24);
+        s.killAndStartAgain().continueNet('Y');
+        s.expectRow(23, 35, "YOUR COUNT:  1 ");
+    }
+}
+
+// Once a failed write is made good, the net's end files the whole net and leaves nothing to
+// offer at the next start.
+TEST(JournalTrouble, ANetEndedAfterTheTroubleIsFiledWhole) {
+    Scenario s;
+    s.stationFile(kStations).start();
+    InjectJournalWriteFailure(0, ENOSPC);
+    CheckInKnown(s, "QQ1ABC");
+    CheckInKnown(s, "QQ2DEF");
+    s.alt('W');
+    ASSERT_TRUE(s.ended());
+    EXPECT_FALSE(s.fileExists("NET.JNL"));
+    const std::string filed = s.fileBytes("NETS/2026-12-20-1930.JNL");
+    EXPECT_NE(filed.find("\tQQ1ABC\tANNA\tNORTHTOWN\t"), std::string::npos);
+    EXPECT_EQ(LastLineKind(filed), "END");
+    s.start();
+    ExpectMainScreen(s);
+    s.expectRow(23, 35, "YOUR COUNT:  0 ");
 }
 
 TEST(JournalTrouble, AJournalThatCannotBeMadeAtTheStartIsMadeAtTheNextAction) {
@@ -385,7 +570,7 @@ TEST(JournalTrouble, AJournalThatCannotBeMadeAtTheStartIsMadeAtTheNextAction) {
     s.stationFile(kStations);
     InjectJournalWriteFailure(0, ENOSPC);
     s.start();
-    EXPECT_NE(RowOf(s.pauseScreen(), 24).find("THE NET IS NOT BEING SAVED: DISK FULL"),
+    EXPECT_NE(RowOf(s.device.presented, 24).find("THE NET IS NOT BEING SAVED: DISK FULL"),
               std::string::npos);
     EXPECT_FALSE(s.fileExists("NET.JNL"));
     s.type("QQ1ABC").enter();

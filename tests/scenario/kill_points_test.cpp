@@ -167,8 +167,7 @@ TEST_P(KillPoints, AKilledRewriteLeavesTheOldFileOrTheNewOneWhole) {
     EXPECT_EQ(TemporaryFiles(directory), std::vector<std::string>{});
     std::vector<std::string> expected = kOperatorCopies;
     expected.insert(expected.end(), {"NET-LOG.DAT", "NET.CFG"});
-    // The console's net ended with its quit: its journal went to NETS/.
-    if (GetParam() == Program::quitSort) expected.push_back("NETS");
+    // The console's net, in which nothing was done, left no journal.
     EXPECT_EQ(FilesIn(directory), expected);
     for (const std::string& copy : kOperatorCopies)
         EXPECT_EQ(BytesOf(directory + "/" + copy), "A COPY") << copy;

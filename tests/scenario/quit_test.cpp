@@ -218,7 +218,7 @@ TEST(Quit, AFailedWriteOfTheSortedFileEndsTheProgramWithTheOldFileKept) {
         Scenario s;
         s.stationFile(kUnsorted);
         s.writeFile("NET.CFG", Configuration(0, 1));
-        s.start();
+        s.start().f2().type("12").enter();  // something done, for the net to be kept
         const std::string old = s.fileBytes("NET-LOG.DAT");
         InjectWriteFailure(30, way.errnum);
         for (const std::string& key : way.keys) s.key(key);

@@ -167,9 +167,13 @@ TEST(JournalEvents, EachKindIsWrittenInItsOwnWordsAndReadBackAsItself) {
         {ItemCorrected{4, "RG 13", "RG 12", "QQ1ABC+"},
          "TRAFFIC-CORRECTED\t4\tRG 13\tRG 12\tQQ1ABC+"},
         {SlotRemoved{3, "QQ1ABC"}, "REMOVED\t3\tQQ1ABC"},
-        {AlertGiven{18, "QQ2DEF IS LOOKING FOR YOU", "QQ2DEF", "QQ1ABC"},
-         "ALERT\t18\tQQ2DEF IS LOOKING FOR YOU\tQQ2DEF\tQQ1ABC"},
+        {AlertGiven{18, "QQ2DEF IS LOOKING FOR YOU", "QQ2DEF", "QQ1ABC", 3},
+         "ALERT\t18\tQQ2DEF IS LOOKING FOR YOU\tQQ2DEF\tQQ1ABC\t3"},
         {AlertsCleared{}, "ALERTS-CLEARED"},
+        {AlertRowsBlanked{}, "ALERT-ROWS-BLANKED"},
+        {NotOnFrequency{"RADIOGRAM 12"}, "NOT-ON-FREQUENCY\tRADIOGRAM 12"},
+        {ContactAsked{2, "QQ2DEF"}, "CONTACT-ASKED\t2\tQQ2DEF"},
+        {ContactAnswered{"N"}, "CONTACT-ANSWERED\tN"},
         {PreviousCountGiven{12}, "PREVIOUS-COUNT\t12"},
         {LogSheetHeading{}, "LOG-HEADING"},
         {LogSheetLine{"QQ1ABC", "ANNA", "NORTHTOWN", "19:41:30", 2, 7},
@@ -232,6 +236,11 @@ TEST(JournalEvents, ALineNotOfItsKindIsNamedWithWhy) {
         {{"END", "12-20-2026", "19:42:07", {}}, 1, ""},
         {{"END", "12-20-2026", "19:42:07+01:00", {}}, 2, ""},
         {{"REMOVED", "12-20-2026", "19:42:07-05:00", {"000003", "QQ1ABC", "LATER"}}, 2, ""},
+        // A field added later is missing from the lines written before it.
+        {{"ALERT", "12-20-2026", "19:42:07", {"17", "ANNA CALL BOB", "QQ2DEF", "QQ1ABC"}}, 1, ""},
+        {{"ALERT", "12-20-2026", "19:42:07", {"17", "ANNA CALL BOB", "QQ2DEF", "QQ1ABC", "X"}},
+         1,
+         "ITS FIELDS ARE NOT THOSE OF A ALERT LINE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line.kind + " " + c.line.time);
