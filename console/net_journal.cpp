@@ -143,6 +143,8 @@ Found OfferToResume(const std::string& name) {
     const Replayed replayed = ReplayNet(journal, [&lastConfirmed](const JournalEntry& entry) {
         if (std::holds_alternative<CheckInConfirmed>(entry.event)) lastConfirmed = entry.at;
     });
+    // What a stop left printed beyond what the journal kept will be printed again.
+    if (logSheetLength >= 0) CutPrintedBackTo(logSheetLength);
     const int unused =
         journal.unusedLines + static_cast<int>(journal.lines.size() - replayed.lines);
     std::string aside;

@@ -9,6 +9,7 @@ struct FieldWriter {
     std::vector<std::string>& fields;
     void operator()(const std::string& text) { fields.push_back(text); }
     void operator()(int number) { fields.push_back(std::to_string(number)); }
+    void operator()(long long number) { fields.push_back(std::to_string(number)); }
     void operator()(const std::vector<std::string>& rest) {
         fields.insert(fields.end(), rest.begin(), rest.end());
     }
@@ -31,6 +32,9 @@ struct FieldReader {
             ok = false;
     }
     void operator()(int& number) {
+        if (next >= fields.size() || !ReadWholeNumber(fields[next++], number)) ok = false;
+    }
+    void operator()(long long& number) {
         if (next >= fields.size() || !ReadWholeNumber(fields[next++], number)) ok = false;
     }
     void operator()(std::vector<std::string>& rest) {
@@ -94,15 +98,27 @@ std::optional<JournalEvent> EventOf(const std::string& kind, const std::vector<s
 bool IsOperatorAction(const JournalEvent& event) {
     return !std::holds_alternative<JournalOpened>(event) &&
            !std::holds_alternative<NetOpened>(event) && !std::holds_alternative<NetEnded>(event) &&
-           !std::holds_alternative<LogSheetHeading>(event);
+           !std::holds_alternative<LogSheetHeading>(event) &&
+           !std::holds_alternative<LogSheetPrinted>(event);
 }
 
-bool ReadWholeNumber(std::string_view text, int& number) {
-    if (text.empty() || text.size() > 6) return false;
+namespace {
+
+template <class Number>
+bool ReadDigits(std::string_view text, size_t mostDigits, Number& number) {
+    if (text.empty() || text.size() > mostDigits) return false;
     number = 0;
     for (char c : text) {
         if (c < '0' || c > '9') return false;
         number = number * 10 + (c - '0');
     }
     return true;
+}
+
+}  // namespace
+
+bool ReadWholeNumber(std::string_view text, int& number) { return ReadDigits(text, 6, number); }
+
+bool ReadWholeNumber(std::string_view text, long long& number) {
+    return ReadDigits(text, 18, number);
 }

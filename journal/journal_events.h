@@ -311,6 +311,14 @@ struct LogSheetHeading {
     static void Fields(auto&, auto&&) {}
 };
 
+// The log sheet, where the printer is a file, holds this many bytes: what was printed up to
+// the line, heading or page before it.
+struct LogSheetPrinted {
+    static constexpr const char* kKind = "LOG-PRINTED";
+    long long length = 0;
+    static void Fields(auto& e, auto&& field) { field(e.length); }
+};
+
 // A line of the log sheet: what it printed, and where on which page.
 struct LogSheetLine {
     static constexpr const char* kKind = "LOG-LINE";
@@ -387,8 +395,8 @@ using JournalEvent =
                  ItemCancelled, StationDropped, CallCorrected, NameCorrected, QthCorrected,
                  ItemCorrected, SlotRemoved, AlertGiven, AlertsCleared, AlertRowsBlanked,
                  NotOnFrequency, ContactAsked, ContactAnswered, PreviousCountGiven, LogSheetHeading,
-                 LogSheetLine, NoteStored, NoteRetyped, NoteDeleted, NotesCleared, StationAdded,
-                 StationFileSorted>;
+                 LogSheetLine, LogSheetPrinted, NoteStored, NoteRetyped, NoteDeleted, NotesCleared,
+                 StationAdded, StationFileSorted>;
 
 // The name of the event's kind, as its line begins.
 const char* KindOf(const JournalEvent& event);
@@ -405,6 +413,7 @@ std::optional<JournalEvent> EventOf(const std::string& kind, const std::vector<s
 // none of it holds nothing worth keeping.
 bool IsOperatorAction(const JournalEvent& event);
 
-// A whole number of one to six digits, as every number in a journal field is written; false
-// for anything else.
+// A whole number of one to six digits, as every number in a journal field is written but a
+// length in bytes, which may have eighteen; false for anything else.
 bool ReadWholeNumber(std::string_view text, int& number);
+bool ReadWholeNumber(std::string_view text, long long& number);

@@ -71,12 +71,14 @@ void PrintFirstHeading() {
     LPrintNewLine();
     LPrintNewLine();
     LogSheetHeadingPrinted();
+    LogSheetPrintedTo(PrintedLength());
 }
 
 void PrintCheckInLine(int slot) {
     SetErrorMarker(kMarkerCheckInLine);
     const CheckIn& checkIn = CheckInList[slot];
     PrintLogLine(BaseCall(checkIn.call), checkIn.name, checkIn.qth, Time());
+    LogSheetPrintedTo(PrintedLength());
 }
 
 void PrintPageHeader() {

@@ -15,6 +15,7 @@ std::vector<ShownAlert> alerts;
 std::string notOnFrequency;
 int contact;
 bool logBegun;
+long long logLength;
 int page;
 int linesOnPage;
 
@@ -26,6 +27,7 @@ const std::vector<ShownAlert>& shownAlerts = alerts;
 const std::string& itemNotOnFrequency = notOnFrequency;
 const int& contactSlot = contact;
 const bool& logSheetBegun = logBegun;
+const long long& logSheetLength = logLength;
 const int& logPage = page;
 const int& logLinesOnPage = linesOnPage;
 
@@ -39,6 +41,7 @@ void StartConsoleState() {
     notOnFrequency.clear();
     contact = 0;
     logBegun = false;
+    logLength = -1;
     page = 1;
     linesOnPage = 0;
     StartCheckInList();
@@ -90,6 +93,12 @@ void ContactQuestionAnswered(bool established) {
 void LogSheetHeadingPrinted() {
     Journal(LogSheetHeading{});
     logBegun = true;
+}
+
+void LogSheetPrintedTo(long long length) {
+    if (length < 0) return;
+    Journal(LogSheetPrinted{length});
+    logLength = length;
 }
 
 bool LogLinePrinted(const std::string& call, const std::string& name, const std::string& qth,

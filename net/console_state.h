@@ -25,6 +25,9 @@ extern const std::vector<ShownAlert>& shownAlerts;
 extern const std::string& itemNotOnFrequency;
 extern const int& contactSlot;
 extern const bool& logSheetBegun;  // the first heading is printed
+// The bytes the log sheet held after the last of it that was printed and journalled, where
+// the printer is a file; -1 where it cannot tell.
+extern const long long& logSheetLength;
 extern const int& logPage;
 extern const int& logLinesOnPage;
 
@@ -46,6 +49,8 @@ void NotOnFrequencyShown(const std::string& item);
 void ContactQuestionAsked(int slot);
 void ContactQuestionAnswered(bool established);
 void LogSheetHeadingPrinted();
+// What the log sheet printed so far ends there; nothing is journalled for a printer device.
+void LogSheetPrintedTo(long long length);
 // A line of the log sheet was printed. True when it filled the page, which is then counted.
 bool LogLinePrinted(const std::string& call, const std::string& name, const std::string& qth,
                     const std::string& time);

@@ -184,6 +184,10 @@ Operation Replay(const PreviousCountGiven& e) {
 
 Operation Replay(const LogSheetHeading&) { return LogSheetHeadingPrinted; }
 
+Operation Replay(const LogSheetPrinted& e) {
+    return [&e] { LogSheetPrintedTo(e.length); };
+}
+
 Operation Replay(const LogSheetLine& e) {
     return [&e] { LogLinePrinted(e.call, e.name, e.qth, e.time); };
 }

@@ -306,3 +306,8 @@ void LPrintTab(int column);
 void LPrintNewLine();
 using PrinterTroubleHandler = void (*)(int code);
 void SetPrinterTroubleHandler(PrinterTroubleHandler handler);
+// The bytes the printer holds where it is a file (LOGSHEET.PRN): what was printed, for the
+// net's journal to record; -1 for a printer device. A file longer than the journal says is
+// cut back to it, so that what a stop kept from the journal is not printed twice.
+long long PrintedLength();
+void CutPrintedBackTo(long long length);

@@ -72,4 +72,8 @@ class PrinterPort {
 public:
     virtual ~PrinterPort() = default;
     virtual int Send(const std::string& bytes) = 0;
+    // A printer that is a file can say how many bytes it holds, and be cut back to fewer;
+    // a printer device cannot (-1), and is never cut back.
+    virtual long long Length() { return -1; }
+    virtual void CutBackTo(long long) {}
 };

@@ -62,6 +62,10 @@ int CapturePrinter::Send(const std::string& line) {
     return 0;
 }
 
+void CapturePrinter::CutBackTo(long long length) {
+    if (length < static_cast<long long>(bytes.size())) bytes.resize(static_cast<size_t>(length));
+}
+
 void CapturePrinter::FailAt(int line, int code, int lines) {
     failAtAttempt = line;
     failCode = code;

@@ -39,6 +39,9 @@ private:
 class CapturePrinter : public PrinterPort {
 public:
     int Send(const std::string& bytes) override;
+    // As a log sheet file is.
+    long long Length() override { return static_cast<long long>(bytes.size()); }
+    void CutBackTo(long long length) override;
     // The next failLines sends from line failAtLine on (1 = the first line sent) return code.
     void FailAt(int line, int code, int lines = 1);
     std::string bytes;  // everything the printer took

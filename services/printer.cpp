@@ -54,3 +54,7 @@ void LPrintNewLine() {
 }
 
 void SetPrinterTroubleHandler(PrinterTroubleHandler handler) { printerTrouble = handler; }
+
+long long PrintedLength() { return thePrinter->Length(); }
+
+void CutPrintedBackTo(long long length) { thePrinter->CutBackTo(length); }

@@ -174,11 +174,32 @@ int LogSheetPrinter::Send(const std::string& bytes) {
     }
     int code;
     if (S_ISREG(info.st_mode)) {
+        // On disk before the net's journal says it was printed.
         code = AppendToFile(fd, bytes);
+        if (code == 0 && fdatasync(fd) != 0) code = kDeviceIoError;
         if (close(fd) != 0 && code == 0) code = kDeviceIoError;  // a file system that writes late
     } else {
         code = WriteToDevice(fd, bytes, clock_, timeLimit_);
         close(fd);
     }
     return code;
+}
+
+std::string LogSheetPrinter::Path() const { return named_.empty() ? kLogSheetFile : named_; }
+
+long long LogSheetPrinter::Length() {
+    struct stat info;
+    if (stat(Path().c_str(), &info) != 0) return named_.empty() && errno == ENOENT ? 0 : -1;
+    return S_ISREG(info.st_mode) ? static_cast<long long>(info.st_size) : -1;
+}
+
+void LogSheetPrinter::CutBackTo(long long length) {
+    const int fd = open(Path().c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat info;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > length) {
+        CutBack(fd, length);
+        fdatasync(fd);
+    }
+    close(fd);
 }

@@ -18,8 +18,13 @@ public:
     // A named printer path, or "" for LOGSHEET.PRN.
     LogSheetPrinter(const std::string& named, Clock& clock, double timeLimit = kPrinterTimeLimit);
     int Send(const std::string& bytes) override;
+    long long Length() override;
+    void CutBackTo(long long length) override;
 
 private:
+    // The path written to: LOGSHEET.PRN, or the printer named.
+    std::string Path() const;
+
     std::string named_;
     Clock& clock_;
     double timeLimit_;

@@ -558,7 +558,8 @@ TEST_F(JournalKillPoints, TheScriptedNetTakesEveryKindOfActionEachInOneWrite) {
                                              "ALERT-ROWS-BLANKED",
                                              "NOT-ON-FREQUENCY",
                                              "CONTACT-ASKED",
-                                             "CONTACT-ANSWERED"};
+                                             "CONTACT-ANSWERED",
+                                             "LOG-PRINTED"};
     EXPECT_EQ(kinds, everyKind);
     ExpectEachLineWrittenAgainTheSame(record.journal);
     EXPECT_NE(record.logSheet.find("Page  2"), std::string::npos) << record.logSheet;

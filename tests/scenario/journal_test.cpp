@@ -207,6 +207,29 @@ TEST(Resume, TheTrafficScreenComesBackAsItStood) {
     }
 }
 
+// A stop between a log sheet line printed and its action journalled: the resume cuts the
+// log sheet back to what the journal kept, and the line printed again stands once.
+TEST(Resume, ALogSheetLineIsPrintedOnceAcrossAStop) {
+    Scenario s;
+    s.writeFile("NET.CFG", " 1 \r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n");
+    s.stationFile(kStations).start().type(" ");  // TOP OF FORM
+    CheckInKnown(s, "QQ1ABC");
+    s.type("QQ2DEF").enter().enter().enter();
+    InjectJournalWriteFailure(0, ENOSPC);
+    s.enter();  // no traffic: the line is printed, its journal not written
+    const std::string printed = s.device.printer.bytes;
+    ASSERT_NE(printed.find("QQ2DEF"), std::string::npos);
+    const LocalTime at = s.device.clock.Now();
+    s.killAndStartAgain();
+    s.device.clock.Set(at);
+    s.continueNet('Y');
+    EXPECT_EQ(s.device.printer.bytes,
+              printed.substr(0, printed.rfind('\n', printed.size() - 2) + 1));
+    s.enter();
+    ExpectMainScreen(s);
+    EXPECT_EQ(s.device.printer.bytes, printed);
+}
+
 TEST(Resume, AKillWhileTrafficIsTakenGoesOnWithTheNextItem) {
     Scenario s;
     s.stationFile(kStations).start();

@@ -176,6 +176,7 @@ TEST(JournalEvents, EachKindIsWrittenInItsOwnWordsAndReadBackAsItself) {
         {ContactAnswered{"N"}, "CONTACT-ANSWERED\tN"},
         {PreviousCountGiven{12}, "PREVIOUS-COUNT\t12"},
         {LogSheetHeading{}, "LOG-HEADING"},
+        {LogSheetPrinted{123456789012}, "LOG-PRINTED\t123456789012"},
         {LogSheetLine{"QQ1ABC", "ANNA", "NORTHTOWN", "19:41:30", 2, 7},
          "LOG-LINE\tQQ1ABC\tANNA\tNORTHTOWN\t19:41:30\t2\t7"},
         {NoteStored{1, "CALL QQ9 AT 8"}, "NOTE\t1\tCALL QQ9 AT 8"},

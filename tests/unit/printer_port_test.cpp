@@ -30,6 +30,26 @@ TEST_F(PrinterPortTest, ByDefaultTheLinesAreAddedToLogsheetPrn) {
     EXPECT_EQ(s.fileBytes("LOGSHEET.PRN"), "LAST NET\r\n\f\r\n  ONE\r\nTWO\r\n");
 }
 
+// A file says how much it holds and can be cut back to what a net's journal kept; a device
+// says nothing and is never cut.
+TEST_F(PrinterPortTest, AFileIsMeasuredAndCutBackADeviceNever) {
+    LogSheetPrinter printer("", s.device.clock);
+    EXPECT_EQ(printer.Length(), 0);
+    s.writeFile("LOGSHEET.PRN", "LAST NET\r\n");
+    EXPECT_EQ(printer.Send("ONE\r\n"), 0);
+    EXPECT_EQ(printer.Length(), 15);
+    EXPECT_EQ(printer.Send("TWO\r\n"), 0);
+    printer.CutBackTo(15);
+    EXPECT_EQ(s.fileBytes("LOGSHEET.PRN"), "LAST NET\r\nONE\r\n");
+    printer.CutBackTo(40);
+    EXPECT_EQ(s.fileBytes("LOGSHEET.PRN"), "LAST NET\r\nONE\r\n");
+
+    LogSheetPrinter device("/dev/null", s.device.clock);
+    EXPECT_EQ(device.Length(), -1);
+    device.CutBackTo(0);
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
 TEST_F(PrinterPortTest, LogsheetPrnIsCreatedWhenMissing) {
     LogSheetPrinter printer("", s.device.clock);
     EXPECT_EQ(printer.Send("ONE\r\n"), 0);
