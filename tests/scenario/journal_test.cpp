@@ -426,6 +426,24 @@ TEST(DamagedJournal, IsCarriedOnUpToTheDamageAndSetAside) {
     EXPECT_EQ(ReadJournal(s.fileBytes("NET.JNL")).status, JournalRead::Status::whole);
 }
 
+// With its first action's line damaged, a journal holds nothing that can be used: it is set
+// aside all the same, never removed as a net in which nothing was done would be.
+TEST(DamagedJournal, AtItsFirstActionIsSetAsideNotRemoved) {
+    Scenario s;
+    s.stationFile(kStations).start();
+    const size_t opened = s.fileBytes("NET.JNL").size();
+    CheckInKnown(s, "QQ1ABC");
+    s.device.StopProgram();
+    std::string damaged = s.fileBytes("NET.JNL");
+    damaged[opened + 3] ^= 0x20;
+    s.writeFile("NET.JNL", damaged);
+
+    s.startAtTitle().passTitle();
+    s.expectRow(12, 13, "NO CHECK-INS YET; THE NET BEGAN AT 19:30 ON 12-20-2026.");
+    EXPECT_EQ(s.fileBytes("NET.JNL.DAMAGED"), damaged);
+    EXPECT_EQ(s.fileBytes("NET.JNL"), damaged.substr(0, opened));
+}
+
 TEST(ForeignJournal, IsLeftAsItIsAndTheNetGoesUnderAnotherName) {
     const struct {
         const char* what;
