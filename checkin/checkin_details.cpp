@@ -207,10 +207,13 @@ bool AskNewStation() {
     if (!qth) return false;
     SetStation(*name, *qth);
 
-    StationRecord record{call, *name, *qth};
-    AppendStationLine(StationLine(record));
-    AddStationRecord(record);
+    const int failure = AddNewStation({call, *name, *qth});
     Journal(StationAdded{call, *name, *qth});
+    // A file the operator can mend does not cost the net its check-in: the station is kept in
+    // memory until a write of NET-LOG.DAT succeeds.
+    if (failure != 0)
+        ShowNotice(12, 14, colours.highlight,
+                   call + " IS NOT SAVED IN NET-LOG.DAT: " + ErrorCause(failure), ErrorBeep);
     if (!ListIsEmpty()) ScanArea();
     FinishCheckIn();
     return true;

@@ -1,20 +1,38 @@
 #include "console/quit.h"
 
+#include <string>
+
 #include "journal/journal_writer.h"
+#include "logprint/log_sheet.h"
 #include "net/colour_scheme.h"
 #include "net/screen_helpers.h"
 #include "net/settings.h"
-#include "logprint/log_sheet.h"
 #include "services/console_services.h"
 #include "stationtools/sort_command.h"
+#include "stationtools/station_file.h"
 
 namespace {
+
+// The quit is the last write of NET-LOG.DAT that can take the stations kept in memory while
+// it could not be written; those it cannot take either are counted, so that the operator
+// knows to add them once the file is mended.
+void SaveNewStations() {
+    if (UnsavedStationCount() == 0 || SaveUnsavedStations() == 0) return;
+    const int unsaved = UnsavedStationCount();
+    ClearScreen();
+    ShowNotice(12, 18, colours.highlight,
+               unsaved == 1
+                   ? std::string("1 NEW STATION WAS NOT SAVED IN NET-LOG.DAT")
+                   : std::to_string(unsaved) + " NEW STATIONS WERE NOT SAVED IN NET-LOG.DAT",
+               ErrorBeep);
+}
 
 [[noreturn]] void QuitSequence() {
     quitting = true;
     EndNet();
     if (printLogSheet != 0) PrintClosingBlock();
     if (sortOnQuit != 0) SortStationFile(SortMode::quit);
+    SaveNewStations();
     if (useClock != 0) {
         SetColour(7, 0);
         ClearScreen();

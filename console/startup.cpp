@@ -47,7 +47,7 @@ void ShowTitleScreen() {
 }
 
 // Without the warning the operator would learn of it only at the net's first new station,
-// from a report after which the program starts again without the check-ins so far.
+// when that station is checked in but cannot be saved in the file.
 void WarnOfAStationFileThatCannotBeWritten() {
     if (CanWrite(kStationFileName)) return;
     SetColour(colours.highlight + kBlink);

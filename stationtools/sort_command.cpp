@@ -1,10 +1,23 @@
 #include "stationtools/sort_command.h"
 
+#include <string>
+
 #include "journal/journal_writer.h"
 #include "net/colour_scheme.h"
+#include "net/screen_helpers.h"
 #include "services/console_services.h"
 #include "stations/station_sort.h"
 #include "stationtools/station_file.h"
+
+namespace {
+
+void ShowNotSorted(int failure) {
+    ClearScreen();
+    ShowNotice(12, 19, colours.highlight, "NET-LOG.DAT IS NOT SORTED: " + ErrorCause(failure),
+               ErrorBeep);
+}
+
+}  // namespace
 
 void SortStationFile(SortMode mode) {
     ReadStationFileAgain();
@@ -24,10 +37,15 @@ void SortStationFile(SortMode mode) {
         SetColour(colours.normal);
         return;
     }
-    WriteStationFile();
+    if (const int failure = WriteStationFile(); failure != 0) ShowNotSorted(failure);
 }
 
 Entry SortCommand() {
+    // An order that cannot reach the disk is not made, and the operator is told why.
+    if (const int trouble = StationFileTrouble(); trouble != 0) {
+        ShowNotSorted(trouble);
+        return Entry::ShowMainScreen;
+    }
     Journal(StationFileSorted{});
     SortStationFile(SortMode::command);
     return Entry::ShowMainScreen;

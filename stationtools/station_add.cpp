@@ -48,7 +48,10 @@ EditorExit SaveNewStation(const StationRecord& record) {
         return LeaveForMainScreen();
     }
     AddStationRecord(record);
-    WriteStationFile();
+    if (const int failure = WriteStationFile(); failure != 0) {
+        RemoveStationRecord(StationCount());
+        return RefuseUnwritten(failure);
+    }
     return EditorExit::toMenu;
 }
 

@@ -41,6 +41,9 @@ EditorExit DeleteStation() {
     Locate(12, 37);
     SetColour(colours.prompt);
     PrintText(" - WRITING DATA TO DISK");
-    WriteStationFile();
+    if (const int failure = WriteStationFile(); failure != 0) {
+        InsertStationRecord(now, record);
+        return RefuseUnwritten(failure);
+    }
     return EditorExit::toMenu;
 }

@@ -62,8 +62,12 @@ EditorExit SaveEdit(int target, const StationRecord& shown, const StationRecord&
         ShowAlreadyExists(edited.call);
         return LeaveForMainScreen();
     }
+    const StationRecord before = StationFile.Record(target);
     StationFile.Change(target, edited);
-    WriteStationFile();
+    if (const int failure = WriteStationFile(); failure != 0) {
+        StationFile.Change(target, before);
+        return RefuseUnwritten(failure);
+    }
     return LeaveForMainScreen();
 }
 

@@ -19,3 +19,6 @@ void ShowAlreadyExists(const std::string& call);
 // A confirmed change whose record another program has changed or removed meanwhile: nothing
 // is written.
 void ShowNoLongerOnFile(const std::string& call);
+// A confirmed change that NET-LOG.DAT could not take, for a failure the operator can mend.
+// The routine has undone it in memory too: nothing is lost, and the copy stays the file's.
+EditorExit RefuseUnwritten(int failure);

@@ -41,6 +41,14 @@ void ShowNoLongerOnFile(const std::string& call) {
                ErrorBeep);
 }
 
+EditorExit RefuseUnwritten(int failure) {
+    ClearScreen();
+    ShowNotice(12, 6, colours.highlight,
+               "NET-LOG.DAT COULD NOT BE WRITTEN: " + ErrorCause(failure) + " - NOTHING CHANGED!",
+               ErrorBeep);
+    return LeaveForMainScreen();
+}
+
 Entry EditStationFileCommand() {
     for (;;) {
         ReadStationFileAgain();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The console and logsort on a file system that is really full (a small tmpfs, which needs
-# root and the right to mount; skipped with a message elsewhere): a new station's line and
-# logsort's rewrite both fail with error 61, NET-LOG.DAT stays byte for byte as it was and
-# no temporary file is left.
+# root and the right to mount; skipped with a message elsewhere): logsort's rewrite fails with
+# error 61; the console checks a new station in with a notice that it is not saved, and its
+# quit says so again and ends with status 0. NET-LOG.DAT stays byte for byte as it was and no
+# temporary file is left.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 TALLYRIG=$1
@@ -54,6 +55,13 @@ send_keys Enter
 wait_for "WHAT IS THE QTH? "
 type_text "west"
 send_keys Enter
-wait_for "ERROR # 61"
-wait_for "at MARKER # 220"
+wait_for "QQ9ZZZ IS NOT SAVED IN NET-LOG.DAT: THE DISK IS FULL"
+expect_at 12 14 "QQ9ZZZ IS NOT SAVED IN NET-LOG.DAT: THE DISK IS FULL"
 expect_whole "the failed append"
+wait_for "WHAT IS THE TRAFFIC? (IF NONE - PRESS ENTER)"
+send_keys Enter
+wait_for "ENTER CALL?"
+send_keys M-w
+wait_for "1 NEW STATION WAS NOT SAVED IN NET-LOG.DAT"
+expect_exited 0
+expect_whole "the quit"

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # A NET-LOG.DAT the operator cannot write, in a real terminal, for an operator without root:
 # a test run as root runs the console as nobody, since root may write anything. The title
-# screen warns for its five seconds, and the net goes on as ever. With the file read-only
-# the first new station is reported and the console starts again, with the net carried on;
-# with its directory read-only the net's journal cannot be made either, and the sort at quit
-# cannot replace the file: the console ends with the report's words left on the terminal.
-# NET-LOG.DAT stays as it was.
+# screen warns for its five seconds, and the net goes on. With the file read-only Alt-S sorts
+# nothing, a new station is checked in with a notice that it is not saved, an Alt-N change is
+# refused, and the quit says how many stations it could not save; with its directory
+# read-only the net's journal cannot be made either, and the sort at quit is left undone.
+# Each time the console ends with status 0 and NET-LOG.DAT stays as it was.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 TALLYRIG=$(realpath "$1")
@@ -46,9 +46,13 @@ expect_files_unchanged() {
         fail "files left behind: $(ls -A "$E2E_DIR")"
 }
 
-# ---- The file read-only: a new station is reported, and the console starts again ----------
+# ---- The file read-only: the net goes on without saving its new station -----------------
 
 start_warned $' 1 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n' 444 755
+send_keys M-s
+wait_for "NET-LOG.DAT IS NOT SORTED: PERMISSION DENIED"
+expect_at 12 19 "NET-LOG.DAT IS NOT SORTED: PERMISSION DENIED"
+wait_for "ENTER CALL?"
 type_text qq9new
 send_keys Enter
 send_keys Enter
@@ -60,31 +64,37 @@ send_keys Enter
 wait_for "WHAT IS THE QTH?"
 type_text lake
 send_keys Enter
-wait_for "PLEASE REPORT THE FOLLOWING TO THE AUTHOR...."
-expect_at 14 20 "ERROR # 70 at MARKER # 220"
-expect_at 15 20 "NET-LOG.DAT COULD NOT BE WRITTEN: PERMISSION DENIED"
-wait_for "Tallyrig Program"
-expect_at 25 10 "NET-LOG.DAT CANNOT BE WRITTEN: NEW STATIONS WILL NOT BE SAVED"
-wait_for "DO YOU WISH TO CONTINUE THAT NET (Y/N)?"
-send_keys y
+wait_for "QQ9NEW IS NOT SAVED IN NET-LOG.DAT: PERMISSION DENIED"
+expect_at 12 14 "QQ9NEW IS NOT SAVED IN NET-LOG.DAT: PERMISSION DENIED"
+wait_for "WHAT IS THE TRAFFIC? (IF NONE - PRESS ENTER)"
+send_keys Enter
 wait_for "ENTER CALL?"
-expect_at 23 35 "YOUR COUNT:  1 "  # the call waits in its batch
+expect_at 23 35 "YOUR COUNT:  1 "
+send_keys M-n
+wait_for "DO YOU WISH TO E)DIT"
+type_text d
+wait_for "WHAT CALL WOULD YOU LIKE DELETED?"
+type_text qq1a
+send_keys Enter
+wait_for "ARE YOU SURE YOU WANT TO DO THAT (Y/N)?"
+type_text y
+wait_for "NET-LOG.DAT COULD NOT BE WRITTEN: PERMISSION DENIED - NOTHING CHANGED!"
+wait_for "ENTER CALL?"
 send_keys M-w
+wait_for "1 NEW STATION WAS NOT SAVED IN NET-LOG.DAT"
 expect_exited 0
 expect_files_unchanged "NET-LOG.DAT NET.CFG NETS "
+tab=$'\t'
+grep -q "^NEW-STATION${tab}.*${tab}QQ9NEW${tab}DAN${tab}LAKE${tab}" "$E2E_DIR"/NETS/*.JNL ||
+    fail "the net's journal lacks the new station"
 
-# ---- The directory read-only: the sort at quit fails, and the console ends -----------------
+# ---- The directory read-only: the sort at quit is left undone ----------------------------
 
 start_warned $' 1 \r\n 1 \r\n 0 \r\n 0 \r\n 1 \r\n' 644 555
 send_keys M-w
 # The end of the net cannot be written either: the warning, and the quit goes on.
 wait_for "THE NET IS NOT BEING SAVED: NO PERMISSION TO WRITE"
-wait_for "PLEASE REPORT THE FOLLOWING TO THE AUTHOR...."
-expect_at 14 20 "ERROR # 70 at MARKER # 230"
-expect_at 15 20 "NET-LOG.DAT COULD NOT BE WRITTEN: PERMISSION DENIED"
-expect_at 17 20 "THE PROGRAM COULD NOT QUIT CLEANLY AND ENDS HERE;"
-send_keys Space
-expect_exited 1
-expect_row 1 "tallyrig: NET-LOG.DAT COULD NOT BE WRITTEN: PERMISSION DENIED"
+wait_for "NET-LOG.DAT IS NOT SORTED: PERMISSION DENIED"
+expect_exited 0
 expect_files_unchanged "NET-LOG.DAT NET.CFG "
 echo "PASS"

@@ -284,10 +284,10 @@ TEST(RunTimeErrors, EachPlaceReportsItsOwnMarker) {
              noDirectory(s);
              ReportFailureOf(s, LoadStationFile);
          }},
-        {"adding a new station's line", 61, 220,
+        {"adding a new station's line", 57, 220,
          [](Scenario& s) {
              s.start().type("QQ5NEW").enter().enter().enter().type("dan").enter().type("lake");
-             InjectWriteFailure(0, ENOSPC);
+             InjectWriteFailure(0, EIO);
              s.enter();
              InjectWriteFailure(-1, 0);
          }},

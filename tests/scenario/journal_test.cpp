@@ -289,11 +289,11 @@ TEST(Resume, TheRestartAfterAnErrorOffersTheNet) {
     Scenario s;
     s.stationFile(kStations).start();
     CheckInKnown(s, "QQ1ABC");
-    InjectWriteFailure(0, EACCES);
+    InjectWriteFailure(0, EIO);
     CheckInNew(s, "QQ7NEW", "DAN", "LAKE");
     InjectWriteFailure(-1, 0);
     s.expectRow(8, 29, "Tallyrig Program");
-    EXPECT_EQ(RowOf(s.pauseScreen(), 14).substr(19, 26), "ERROR # 70 at MARKER # 220");
+    EXPECT_EQ(RowOf(s.pauseScreen(), 14).substr(19, 26), "ERROR # 57 at MARKER # 220");
     s.passTitle().continueNet('Y');
     s.expectRow(23, 35, "YOUR COUNT:  2 ");
     s.alt('L');

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/scenario.h"
 #include "net/console_state.h"
 #include "net/settings.h"
-#include "harness/scenario.h"
 #include "notepad/note_pad.h"
 #include "services/console_services.h"
 #include "stationtools/station_file.h"
@@ -156,35 +156,33 @@ TEST_F(NetTest, ThirtyStationsWithTrafficCorrectionsScratchesMoreAndNotes) {
     EXPECT_EQ(NotePad[1], "ask 23 about the antenna");
 }
 
-// ---- A disk that fails while a new station is added --------------------------------------
+// ---- A disk that fails while a new station is added, as no operator can mend -----------
 
 TEST(FailingDisk, AFailedAppendChangesNothingOnDiskAndTheStationIsAddedOnceLater) {
     const std::string line = "QQ5NEW,DAN,LAKE\r\n";
-    for (int errnum : {ENOSPC, EIO}) {
-        for (long long failAt : {0LL, 1LL, 9LL, 16LL}) {
-            Scenario s;
-            s.writeFile("NET-LOG.DAT", KnownLines());
-            s.start().alt('P').type("a note").enter().enter();
-            s.type("QQ5NEW").enter().enter().enter().type("dan").enter().type("lake");
-            InjectWriteFailure(failAt, errnum);
-            s.enter();
-            InjectWriteFailure(-1, 0);
-            // The restart begins with the title screen, and the net is carried on.
-            s.passTitle().continueNet('Y');
-            EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), KnownLines()) << failAt;
-            // The station file is read afresh; the note is kept, and the call whose station
-            // could not be saved waits in its batch, still counted.
-            s.expectRow(23, 35, "YOUR COUNT:  1 ");
-            EXPECT_EQ(StationCount(), 20);
-            EXPECT_EQ(lineCount, 1);
+    for (long long failAt : {0LL, 1LL, 9LL, 16LL}) {
+        Scenario s;
+        s.writeFile("NET-LOG.DAT", KnownLines());
+        s.start().alt('P').type("a note").enter().enter();
+        s.type("QQ5NEW").enter().enter().enter().type("dan").enter().type("lake");
+        InjectWriteFailure(failAt, EIO);
+        s.enter();
+        InjectWriteFailure(-1, 0);
+        // The restart begins with the title screen, and the net is carried on.
+        s.passTitle().continueNet('Y');
+        EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), KnownLines()) << failAt;
+        // The station file is read afresh; the note is kept, and the call whose station
+        // could not be saved waits in its batch, still counted.
+        s.expectRow(23, 35, "YOUR COUNT:  1 ");
+        EXPECT_EQ(StationCount(), 20);
+        EXPECT_EQ(lineCount, 1);
 
-            s.enter().enter().type("dan").enter().type("lake").enter();
-            s.enter();
-            s.expectRow(23, 35, "YOUR COUNT:  1 ");
-            EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), KnownLines() + line) << failAt;
-            s.type("NEW").enter().enter();
-            s.expectRow(2, 25, "QQ5NEW, DAN IN LAKE");
-        }
+        s.enter().enter().type("dan").enter().type("lake").enter();
+        s.enter();
+        s.expectRow(23, 35, "YOUR COUNT:  1 ");
+        EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), KnownLines() + line) << failAt;
+        s.type("NEW").enter().enter();
+        s.expectRow(2, 25, "QQ5NEW, DAN IN LAKE");
     }
 }
 

@@ -197,21 +197,17 @@ TEST(Quit, EscapeOnThePrinterScreenQuitsWithoutTheClosingBlock) {
 }
 
 // Starting again would only lead back to a quit that fails the same way, so the operator
-// could never leave: the program ends after the report instead.
+// could never leave: the program ends after the report instead. (A full disk, or no
+// permission to write, is no such failure: the quit goes on without the sort.)
 TEST(Quit, AFailedWriteOfTheSortedFileEndsTheProgramWithTheOldFileKept) {
+    const std::string words = "NET-LOG.DAT COULD NOT BE WRITTEN: INPUT/OUTPUT ERROR";
     const struct {
         const char* what;
         std::vector<std::string> keys;
-        int errnum;
-        const char* report;
-        std::string words;
     } ways[] = {
-        {"Alt-W, disk full", {ExtendedKey(17)}, ENOSPC, "ERROR # 61 at MARKER # 230",
-         "NET-LOG.DAT COULD NOT BE WRITTEN: THE DISK IS FULL"},
-        {"Alt-Q Y, read-only", {ExtendedKey(16), "Y"}, EACCES, "ERROR # 70 at MARKER # 230",
-         "NET-LOG.DAT COULD NOT BE WRITTEN: PERMISSION DENIED"},
-        {"Ctrl-Q, disk full", {"\x11"}, ENOSPC, "ERROR # 61 at MARKER # 230",
-         "NET-LOG.DAT COULD NOT BE WRITTEN: THE DISK IS FULL"},
+        {"Alt-W", {ExtendedKey(17)}},
+        {"Alt-Q Y", {ExtendedKey(16), "Y"}},
+        {"Ctrl-Q", {"\x11"}},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.what);
@@ -220,11 +216,11 @@ TEST(Quit, AFailedWriteOfTheSortedFileEndsTheProgramWithTheOldFileKept) {
         s.writeFile("NET.CFG", Configuration(0, 1));
         s.start().f2().type("12").enter();  // something done, for the net to be kept
         const std::string old = s.fileBytes("NET-LOG.DAT");
-        InjectWriteFailure(30, way.errnum);
+        InjectWriteFailure(30, EIO);
         for (const std::string& key : way.keys) s.key(key);
         s.expectRow(10, 20, "PLEASE REPORT THE FOLLOWING TO THE AUTHOR....");
-        s.expectRow(14, 20, way.report);
-        s.expectRow(15, 20, way.words);
+        s.expectRow(14, 20, "ERROR # 57 at MARKER # 230");
+        s.expectRow(15, 20, words);
         s.expectRow(17, 20, "THE PROGRAM COULD NOT QUIT CLEANLY AND ENDS HERE;");
         s.expectRow(18, 20, "NET-LOG.DAT IS KEPT AS IT WAS ON DISK.");
         s.expectRow(22, 24, "(HIT ANY KEY TO END THE PROGRAM)");
@@ -232,7 +228,7 @@ TEST(Quit, AFailedWriteOfTheSortedFileEndsTheProgramWithTheOldFileKept) {
         s.type(" ");
         EXPECT_TRUE(s.ended());
         EXPECT_EQ(s.exitStatus, 1);
-        EXPECT_EQ(endingReport, way.words);
+        EXPECT_EQ(endingReport, words);
         EXPECT_EQ(s.row(14), std::string(80, ' '));
         s.expectColour(12, 40, kGrey, kBlack);
         EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), old);

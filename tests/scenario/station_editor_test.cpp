@@ -403,12 +403,12 @@ TEST(StationEditorRewrite, AFailureAtAnyByteLeavesTheFileWhole) {
             s.stationFile(stored);
             s.start();
             changes[change](s);
-            InjectWriteFailure(failAt, ENOSPC);
+            InjectWriteFailure(failAt, EIO);
             s.type("Y");
             InjectWriteFailure(-1, 0);
             EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), before) << change << " at " << failAt;
             ASSERT_FALSE(s.device.pauseScreens.empty());
-            EXPECT_EQ(RowOf(s.pauseScreen(), 14).substr(19, 27), "ERROR # 61 at MARKER # 230 ");
+            EXPECT_EQ(RowOf(s.pauseScreen(), 14).substr(19, 27), "ERROR # 57 at MARKER # 230 ");
             // The new start reads the file that was kept.
             s.passTitle();
             EXPECT_EQ(ListedCalls(s),

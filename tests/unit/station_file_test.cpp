@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,7 @@ TEST_F(StationFileTest, WhatIsReadIsWrittenSoThatItReadsBackTheSame) {
     };
     for (const std::string& bytes : files) {
         const Records read = Loaded(bytes);
-        WriteStationFile();
+        EXPECT_EQ(WriteStationFile(), 0);
         LoadStationFile();
         EXPECT_EQ(StoredRecords(), read) << testing::PrintToString(bytes) << " written as "
                                          << testing::PrintToString(s.fileBytes("NET-LOG.DAT"));
@@ -230,7 +231,7 @@ TEST_F(StationFileTest, WrittenLinesReadBackAsTheSameRecords) {
     };
     StationFile = StationRecords(1);
     for (const StationRecord& record : records) AddStationRecord(record);
-    WriteStationFile();
+    EXPECT_EQ(WriteStationFile(), 0);
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT").substr(0, 41),
               "QQ1AB,ANNA,NORTHTOWN\r\nQQ2XYZ,N/A,N/A\r\nQQ3");
     EXPECT_NE(s.fileBytes("NET-LOG.DAT").find("QQ4EF,\"SMITH, JOHN\",\" LEADING\"\r\n"),
@@ -255,7 +256,7 @@ TEST_F(StationFileTest, ChangedAddedAndRemovedRecordsAreWrittenAsTheyStandInMemo
     EXPECT_EQ(StationFile.Call(1), "QQ6F");
     EXPECT_EQ(StationFile.Qth(2), "");
     EXPECT_EQ(StationFile.Name(3), "DORIS");
-    WriteStationFile();
+    EXPECT_EQ(WriteStationFile(), 0);
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"),
               "QQ6F,FRED,FTOWN\r\nQQ5E,EVE,\r\nQQ4D,DORIS,NEWTOWN\r\nQQ3C,CARL,CTOWN\r\n"
               "QQ1A,\"ANN, JR\",ATOWN\r\n");
@@ -264,7 +265,7 @@ TEST_F(StationFileTest, ChangedAddedAndRemovedRecordsAreWrittenAsTheyStandInMemo
 TEST_F(StationFileTest, RewritingAnEmptyStationFileLeavesAnEmptyFile) {
     s.writeFile("NET-LOG.DAT", "QQ1AB,ANNA,NORTHTOWN\r\n");
     StationFile = StationRecords(1);
-    WriteStationFile();
+    EXPECT_EQ(WriteStationFile(), 0);
     EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), "");
     s.expectRow(12, 20, "One moment please... Writing data to disk");
 }
@@ -314,15 +315,21 @@ TEST_F(StationFileTest, AFailedRewriteLeavesTheOldFileWhole) {
         if (count == 3)
             for (long long failAt = 2; failAt + 1 < static_cast<long long>(old.size()); ++failAt)
                 failures.push_back(failAt);
-        for (auto [errnum, code] : {std::pair{ENOSPC, 61}, std::pair{EIO, 57}}) {
+        // A full disk is returned, for the console to go on; an input/output error is raised,
+        // and nothing returned.
+        for (auto [errnum, returned, raised] :
+             {std::tuple{ENOSPC, 61, 0}, std::tuple{EIO, -1, 57}}) {
             for (long long failAt : failures) {
                 InjectWriteFailure(failAt, errnum);
-                EXPECT_EQ(ErrorCodeOf([] { WriteStationFile(); }), code) << count << " " << failAt;
+                int code = -1;
+                EXPECT_EQ(ErrorCodeOf([&] { code = WriteStationFile(); }), raised)
+                    << count << " " << failAt;
+                EXPECT_EQ(code, returned) << count << " " << failAt;
                 EXPECT_EQ(s.fileBytes("NET-LOG.DAT"), old) << count << " " << failAt;
                 EXPECT_EQ(FilesInDirectory(), 1u);  // no temporary file is left behind
             }
         }
-        WriteStationFile();
+        EXPECT_EQ(WriteStationFile(), 0);
         EXPECT_EQ(s.fileBytes("NET-LOG.DAT").substr(0, 20), "QQ1,CHANGED,TOWN\r\nQQ");
         struct stat info;
         ASSERT_EQ(stat("NET-LOG.DAT", &info), 0);
@@ -364,7 +371,7 @@ TEST_F(StationFileTest, ARewriteRemovesWhatKilledRewritesLeftBehindAndNothingEls
     s.writeFile(stale[0], "HALF A COPY");
     for (const std::string& name : kept) s.writeFile(name, "NOT OURS");
     StationFile = {{}, {"QQ1AB", "ANNA", "NORTHTOWN"}};
-    WriteStationFile();
+    EXPECT_EQ(WriteStationFile(), 0);
     for (const std::string& name : stale) EXPECT_FALSE(s.fileExists(name)) << name;
     for (const std::string& name : kept) EXPECT_TRUE(s.fileExists(name)) << name;
     EXPECT_EQ(FilesInDirectory(), kept.size() + 1);
