@@ -113,11 +113,13 @@ sys.exit(1 if failures else 0)
 PY
 
 # traced PROGRAM: a program of the name "traced" in $E2E_META that runs PROGRAM under strace,
-# its trace in $E2E_META/trace.
+# its trace in $E2E_META/trace. A sanitizer build's leak check cannot run under ptrace.
 traced() {
     rm -f "$E2E_META/trace"
     cat >"$E2E_META/traced" <<WRAPPER
 #!/bin/sh
+ASAN_OPTIONS="\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}detect_leaks=0"
+export ASAN_OPTIONS
 exec strace -f -o "$E2E_META/trace" \
     -e trace=fsync,fdatasync,rename,renameat,renameat2,write,openat,close "$(realpath "$1")"
 WRAPPER
