@@ -78,14 +78,12 @@ void AskAboutContact(int k) {
     const std::string base = BaseCall(CheckInList[k].call);
     const bool established = AskContact() == Contact::established;
     ContactQuestionAnswered(established);
-    if (established) {
+    if (established)
         TrafficPassed(currentSlot);
-        BlankAlertRows();
-    } else {
+    else
         DropStation(base);
-        BlankAlertRows();
-        ResetAlertRow();
-    }
+    BlankAlertRows();
+    if (!established) ResetAlertRow();
 }
 
 // MatchTraffic's scan from slot first on; matched says a station was offered before it.

@@ -1,15 +1,26 @@
 #include "journal/journal_events.h"
 
+#include <concepts>
 #include <map>
 
 namespace {
+
+template <class Number>
+bool ReadDigits(std::string_view text, size_t mostDigits, Number& number) {
+    if (text.empty() || text.size() > mostDigits) return false;
+    number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        number = number * 10 + (c - '0');
+    }
+    return true;
+}
 
 // Each field of an event, written as its line holds it.
 struct FieldWriter {
     std::vector<std::string>& fields;
     void operator()(const std::string& text) { fields.push_back(text); }
-    void operator()(int number) { fields.push_back(std::to_string(number)); }
-    void operator()(long long number) { fields.push_back(std::to_string(number)); }
+    void operator()(std::integral auto number) { fields.push_back(std::to_string(number)); }
     void operator()(const std::vector<std::string>& rest) {
         fields.insert(fields.end(), rest.begin(), rest.end());
     }
@@ -31,10 +42,7 @@ struct FieldReader {
         else
             ok = false;
     }
-    void operator()(int& number) {
-        if (next >= fields.size() || !ReadWholeNumber(fields[next++], number)) ok = false;
-    }
-    void operator()(long long& number) {
+    void operator()(std::integral auto& number) {
         if (next >= fields.size() || !ReadWholeNumber(fields[next++], number)) ok = false;
     }
     void operator()(std::vector<std::string>& rest) {
@@ -101,21 +109,6 @@ bool IsOperatorAction(const JournalEvent& event) {
            !std::holds_alternative<LogSheetHeading>(event) &&
            !std::holds_alternative<LogSheetPrinted>(event);
 }
-
-namespace {
-
-template <class Number>
-bool ReadDigits(std::string_view text, size_t mostDigits, Number& number) {
-    if (text.empty() || text.size() > mostDigits) return false;
-    number = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        number = number * 10 + (c - '0');
-    }
-    return true;
-}
-
-}  // namespace
 
 bool ReadWholeNumber(std::string_view text, int& number) { return ReadDigits(text, 6, number); }
 

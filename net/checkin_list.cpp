@@ -18,6 +18,7 @@ CheckInStage stage;
 int itemsTaken;
 
 const std::string kDropMark = " *";
+const std::string kDroppedQthMark = "* ";
 
 void CountDown() { count = std::max(0, count - 1); }
 
@@ -119,8 +120,8 @@ bool AnyFormEndsWith(const std::string& call, const std::string& typed) {
 }
 
 std::string StationQth(const CheckIn& slot) {
-    const std::string mark = "* ";
-    if (IsDroppedSlot(slot.call) && slot.qth.starts_with(mark)) return slot.qth.substr(mark.size());
+    if (IsDroppedSlot(slot.call) && slot.qth.starts_with(kDroppedQthMark))
+        return slot.qth.substr(kDroppedQthMark.size());
     return slot.qth;
 }
 
@@ -266,7 +267,7 @@ void DropStation(const std::string& station) {
         CheckIn& slot = slots[s];
         if (!IsSlotOf(slot.call, station)) continue;
         slot.call += kDropMark;
-        slot.qth = "* " + slot.qth;
+        slot.qth = kDroppedQthMark + slot.qth;
         slot.traffic.clear();
         slot.dropped = at;
     }

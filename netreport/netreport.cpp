@@ -91,12 +91,10 @@ std::string CauseOf(int code) {
     return cause.empty() ? "ERROR # " + std::to_string(code) : cause;
 }
 
-// What is said of the journals a report reads, beside the report.
-std::vector<std::string>* notices = nullptr;
-
 // The net a journal read from path holds; false with the failure, which names the journal.
+// What the report should say of it besides goes to notices, when they are asked for.
 bool NetOf(const std::string& path, const JournalRead& journal, const ReportOptions& options,
-           NetRecord& net, std::string& failure) {
+           NetRecord& net, std::string& failure, std::vector<std::string>* notices) {
     switch (journal.status) {
     case JournalRead::Status::empty: failure = path + ": THE FILE IS EMPTY"; return false;
     case JournalRead::Status::notJournal:
@@ -125,16 +123,17 @@ bool NetOf(const std::string& path, const JournalRead& journal, const ReportOpti
 }
 
 bool ReadNet(const std::string& path, const ReportOptions& options, NetRecord& net,
-             std::string& failure) {
+             std::string& failure, std::vector<std::string>* notices) {
     std::string bytes;
     if (const int code = ReadAllBytes(path, bytes); code != 0) {
         failure = path + ": " + CauseOf(code);
         return false;
     }
-    return NetOf(path, ReadJournal(bytes), options, net, failure);
+    return NetOf(path, ReadJournal(bytes), options, net, failure, notices);
 }
 
-bool MakeAttendance(const ReportOptions& options, std::string& report, std::string& failure) {
+bool MakeAttendance(const ReportOptions& options, std::string& report, std::string& failure,
+                    std::vector<std::string>* notices) {
     std::vector<NetRecord> nets;
     auto take = [&](NetRecord& net) {
         const std::string day = SortableDate(net.began.date);
@@ -144,12 +143,12 @@ bool MakeAttendance(const ReportOptions& options, std::string& report, std::stri
     };
     for (const ArchivedNet& archived : ArchivedNets()) {
         NetRecord net;
-        if (!ReadNet(archived.path, options, net, failure)) return false;
+        if (!ReadNet(archived.path, options, net, failure, notices)) return false;
         take(net);
     }
     if (const FoundJournal running = NetInProgress(); !running.path.empty()) {
         NetRecord net;
-        if (!NetOf(running.path, running.journal, options, net, failure)) return false;
+        if (!NetOf(running.path, running.journal, options, net, failure, notices)) return false;
         take(net);
     }
     std::stable_sort(nets.begin(), nets.end(), [](const NetRecord& a, const NetRecord& b) {
@@ -163,21 +162,21 @@ bool MakeAttendance(const ReportOptions& options, std::string& report, std::stri
 }  // namespace
 
 bool MakeReport(const ReportOptions& options, const Moment& now, std::string& report,
-                std::string& failure, std::vector<std::string>* noticesOfTheReport) {
-    notices = noticesOfTheReport;
-    if (options.kind == ReportKind::attendance) return MakeAttendance(options, report, failure);
+                std::string& failure, std::vector<std::string>* notices) {
+    if (options.kind == ReportKind::attendance)
+        return MakeAttendance(options, report, failure, notices);
     NetRecord net;
     if (!options.journal.empty()) {
-        if (!ReadNet(options.journal, options, net, failure)) return false;
+        if (!ReadNet(options.journal, options, net, failure, notices)) return false;
     } else if (const FoundJournal running = NetInProgress(); !running.path.empty()) {
-        if (!NetOf(running.path, running.journal, options, net, failure)) return false;
+        if (!NetOf(running.path, running.journal, options, net, failure, notices)) return false;
     } else {
         const std::vector<ArchivedNet> nets = ArchivedNets();
         if (nets.empty()) {
             failure = "NO NET TO REPORT: NO NET.JNL HERE, AND NO JOURNAL IN NETS/";
             return false;
         }
-        if (!ReadNet(nets.back().path, options, net, failure)) return false;
+        if (!ReadNet(nets.back().path, options, net, failure, notices)) return false;
     }
     switch (options.kind) {
     case ReportKind::adif: report = AdifLog(net, options, now); break;
